@@ -1,0 +1,1 @@
+"""Placeholder-art generator for hamcam: one manifest in, every asset file out."""
