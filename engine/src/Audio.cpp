@@ -1,0 +1,312 @@
+#include "engine/Audio.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+// A long run plays many thousands of effects; the record keeps the latest ones only.
+constexpr size_t kPlayedEffectsLimit = 4096;
+
+float clampVolume(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+int mixerVolume(float v) {
+    return static_cast<int>(clampVolume(v) * MIX_MAX_VOLUME + 0.5f);
+}
+
+} // namespace
+
+struct Audio::Mixer {
+    std::map<std::string, Mix_Music*> music;
+    std::map<std::string, Mix_Chunk*> chunks;
+
+    static std::unique_ptr<Mixer> open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            engine::log("audio: no sound device (%s), sound is off", SDL_GetError());
+            return nullptr;
+        }
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            engine::log("audio: no sound device (%s), sound is off", Mix_GetError());
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        Mix_AllocateChannels(16);
+        return std::make_unique<Mixer>();
+    }
+
+    void close() {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [name, chunk] : chunks) {
+            Mix_FreeChunk(chunk);
+        }
+        chunks.clear();
+        for (auto& [name, track] : music) {
+            Mix_FreeMusic(track);
+        }
+        music.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Mix_Music* findMusic(const std::string& name) const {
+        auto it = music.find(name);
+        return it == music.end() ? nullptr : it->second;
+    }
+};
+
+Audio& Audio::instance() {
+    // Never destroyed: the device is closed by shutdown(), not by static destruction, which may
+    // run after SDL itself has been shut down.
+    static Audio* audio = new Audio();
+    return *audio;
+}
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+void Audio::setBackend(Backend backend) {
+    Audio& audio = instance();
+    audio.shutdown();
+    if (backend == Backend::Mixer) {
+        audio.mixer_ = Mixer::open();
+        if (audio.mixer_ != nullptr) {
+            audio.backend_ = Backend::Mixer;
+            Mix_VolumeMusic(mixerVolume(audio.musicVolume_));
+            Mix_Volume(-1, mixerVolume(audio.effectsVolume_));
+        }
+    }
+}
+
+void Audio::shutdown() {
+    if (mixer_ != nullptr) {
+        mixer_->close();
+        mixer_.reset();
+    }
+    backend_ = Backend::Silent;
+    resetState();
+}
+
+void Audio::resetState() {
+    currentMusic_.clear();
+    musicStarted_ = false;
+    musicPaused_ = false;
+    musicVolume_ = 1.0f;
+    loadedEffects_.clear();
+    playedEffects_.clear();
+    effectsPaused_ = false;
+    effectsVolume_ = 1.0f;
+    nextEffectId_ = 1;
+}
+
+std::string Audio::resolve(const std::string& file, const char* what) const {
+    std::string path = FileUtils::instance().fullPathForFilename(file);
+    if (path.empty()) {
+        engine::log("audio: %s file %s not found", what, file.c_str());
+    }
+    return path;
+}
+
+// --- music ---
+
+bool Audio::loadMusic(const std::string& file) {
+    if (mixer_ != nullptr && mixer_->findMusic(file) != nullptr) {
+        return true;
+    }
+    const std::string path = resolve(file, "music");
+    if (path.empty()) {
+        return false;
+    }
+    if (mixer_ != nullptr) {
+        Mix_Music* track = Mix_LoadMUS(path.c_str());
+        if (track == nullptr) {
+            engine::log("audio: music file %s cannot be decoded (%s)", file.c_str(),
+                        Mix_GetError());
+            return false;
+        }
+        mixer_->music[file] = track;
+    }
+    return true;
+}
+
+void Audio::preloadBackgroundMusic(const std::string& file) {
+    loadMusic(file);
+}
+
+void Audio::playBackgroundMusic(const std::string& file, bool loop) {
+    stopBackgroundMusic();
+    if (!loadMusic(file)) {
+        return;
+    }
+    if (mixer_ != nullptr && Mix_PlayMusic(mixer_->findMusic(file), loop ? -1 : 0) != 0) {
+        engine::log("audio: music file %s cannot be played (%s)", file.c_str(), Mix_GetError());
+        return;
+    }
+    currentMusic_ = file;
+    musicStarted_ = true;
+    musicPaused_ = false;
+}
+
+void Audio::stopBackgroundMusic(bool releaseData) {
+    if (mixer_ != nullptr) {
+        Mix_HaltMusic();
+        // Mix_HaltMusic does not clear the paused flag; a later play would start paused.
+        Mix_ResumeMusic();
+    }
+    musicStarted_ = false;
+    musicPaused_ = false;
+    if (releaseData && !currentMusic_.empty()) {
+        if (mixer_ != nullptr) {
+            if (Mix_Music* track = mixer_->findMusic(currentMusic_)) {
+                Mix_FreeMusic(track);
+                mixer_->music.erase(currentMusic_);
+            }
+        }
+        currentMusic_.clear();
+    }
+}
+
+void Audio::pauseBackgroundMusic() {
+    if (!isBackgroundMusicPlaying()) {
+        return;
+    }
+    if (mixer_ != nullptr) {
+        Mix_PauseMusic();
+    }
+    musicPaused_ = true;
+}
+
+void Audio::resumeBackgroundMusic() {
+    if (!musicPaused_) {
+        return;
+    }
+    if (mixer_ != nullptr) {
+        Mix_ResumeMusic();
+    }
+    musicPaused_ = false;
+}
+
+bool Audio::isBackgroundMusicPlaying() const {
+    if (musicPaused_ || !musicStarted_) {
+        return false;
+    }
+    return mixer_ == nullptr || Mix_PlayingMusic() != 0;
+}
+
+void Audio::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = clampVolume(volume);
+    if (mixer_ != nullptr) {
+        Mix_VolumeMusic(mixerVolume(musicVolume_));
+    }
+}
+
+// --- effects ---
+
+bool Audio::loadEffect(const std::string& file) {
+    if (loadedEffects_.count(file) != 0) {
+        return true;
+    }
+    const std::string path = resolve(file, "sound effect");
+    if (path.empty()) {
+        return false;
+    }
+    if (mixer_ != nullptr) {
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (chunk == nullptr) {
+            engine::log("audio: sound effect file %s cannot be decoded (%s)", file.c_str(),
+                        Mix_GetError());
+            return false;
+        }
+        mixer_->chunks[file] = chunk;
+    }
+    loadedEffects_.insert(file);
+    return true;
+}
+
+void Audio::preloadEffect(const std::string& file) {
+    loadEffect(file);
+}
+
+unsigned Audio::playEffect(const std::string& file, bool loop) {
+    if (!loadEffect(file)) {
+        return 0;
+    }
+    if (mixer_ != nullptr) {
+        // Running out of channels only drops this play; it is not worth a log line per frame.
+        if (Mix_PlayChannel(-1, mixer_->chunks[file], loop ? -1 : 0) < 0) {
+            return 0;
+        }
+    }
+    if (playedEffects_.size() >= kPlayedEffectsLimit) {
+        playedEffects_.erase(playedEffects_.begin(),
+                             playedEffects_.begin() + kPlayedEffectsLimit / 2);
+    }
+    playedEffects_.push_back(file);
+    return nextEffectId_++;
+}
+
+void Audio::pauseAllEffects() {
+    if (mixer_ != nullptr) {
+        Mix_Pause(-1);
+    }
+    effectsPaused_ = true;
+}
+
+void Audio::resumeAllEffects() {
+    if (mixer_ != nullptr) {
+        Mix_Resume(-1);
+    }
+    effectsPaused_ = false;
+}
+
+void Audio::stopAllEffects() {
+    if (mixer_ != nullptr) {
+        Mix_HaltChannel(-1);
+    }
+    effectsPaused_ = false;
+}
+
+void Audio::setEffectsVolume(float volume) {
+    effectsVolume_ = clampVolume(volume);
+    if (mixer_ != nullptr) {
+        Mix_Volume(-1, mixerVolume(effectsVolume_));
+    }
+}
+
+void Audio::unloadEffect(const std::string& file) {
+    if (loadedEffects_.erase(file) == 0) {
+        return;
+    }
+    if (mixer_ != nullptr) {
+        auto it = mixer_->chunks.find(file);
+        if (it != mixer_->chunks.end()) {
+            // A chunk must not be freed while a channel still plays it.
+            for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+                if (Mix_GetChunk(channel) == it->second) {
+                    Mix_HaltChannel(channel);
+                }
+            }
+            Mix_FreeChunk(it->second);
+            mixer_->chunks.erase(it);
+        }
+    }
+}
+
+bool Audio::isEffectPreloaded(const std::string& file) const {
+    return loadedEffects_.count(file) != 0;
+}
+
+} // namespace engine
