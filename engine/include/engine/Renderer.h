@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Texture2D;
+
+namespace detail {
+struct RendererImpl;
+}
+
+// The one drawing path of the engine. Nodes describe quads in their own content space plus the
+// transform to the design screen; the renderer maps design points to target pixels (show-all
+// viewport, y flipped) and batches consecutive quads of the same texture into one submission.
+// Two back-ends share every line of this: a window with an accelerated renderer, and a
+// software renderer drawing on a surface (headless, deterministic pixels).
+class Renderer {
+public:
+    enum class Backend { Window, Headless };
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Headless: an offscreen surface of `pixels` size. Window: `pixels` is the initial window
+    // size; `title` its caption. Returns nullptr (and logs why) when the back-end cannot start.
+    static std::unique_ptr<Renderer> create(Backend backend, Size pixels, const std::string& title);
+
+    Backend backend() const;
+    // Size of the drawable area in pixels (the window's current size, or the surface's).
+    Size outputSize() const;
+    // Where the design area lands in the output, in pixels from the top left: uniform scale,
+    // letterbox bars elsewhere.
+    Rect viewport() const;
+    float designScale() const;
+    void setDesignSize(Size design);
+    Size designSize() const;
+    // Window pixels (top-left origin) to design points (bottom-left origin).
+    Vec2 windowToDesign(Vec2 windowPixel) const;
+
+    void beginFrame(Color4B clear);
+    void endFrame();
+
+    // A textured quad: `source` is the texture sub-rectangle in texture pixels (top-left origin),
+    // `rotated` means the picture is stored turned 90° clockwise in the texture (sprite sheets).
+    // The quad covers (0,0)..(size) of the node's content space; `world` maps it to design points.
+    void drawTexture(Texture2D* texture, const Rect& source, bool rotated, Vec2 offset, Size size,
+                     const AffineTransform& world, Color4B color);
+    // A solid quad covering `rect` of the node's content space.
+    void fillRect(const Rect& rect, const AffineTransform& world, Color4B color);
+    // Sends what is batched so far; nodes that must be drawn in one pass call this once after.
+    void flush();
+    // Number of submissions to the back-end since beginFrame (to check batching).
+    int drawCallsThisFrame() const;
+
+    // Scissor in design points; nested rectangles intersect. Pop restores the previous one.
+    void pushScissor(const Rect& designRect);
+    void popScissor();
+
+    // Draws into `target` instead of the screen until endTarget. `target` must come from
+    // createTargetTexture. The design space maps onto the target at scale 1, origin bottom left.
+    void beginTarget(Texture2D* target, bool clear, Color4B clearColor);
+    void endTarget();
+    Texture2D* createTargetTexture(int width, int height);
+
+    // Textures are bound to the renderer that made them; the texture cache goes through this.
+    Texture2D* loadTexture(const std::string& fullPath, const std::string& name);
+    Texture2D* textureFromRgba(const unsigned char* rgba, int width, int height,
+                               const std::string& name);
+    // Reads back the current output (or the current target) as RGBA, top row first.
+    bool readPixels(std::vector<unsigned char>& rgba, int& width, int& height) const;
+    // Saves the current output (or target texture) as a PNG file.
+    bool savePng(const std::string& path, Texture2D* target = nullptr) const;
+
+    detail::RendererImpl* impl() const { return impl_.get(); }
+
+private:
+    Renderer();
+    std::unique_ptr<detail::RendererImpl> impl_;
+};
+
+} // namespace engine

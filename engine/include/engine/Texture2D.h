@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+namespace detail {
+struct TextureData;
+}
+
+// A picture uploaded to the renderer. Sizes are in pixels, which are design points for every
+// picture of the game (pictures are drawn at scale 1 unless a node scales them).
+class Texture2D : public Ref {
+public:
+    ~Texture2D() override;
+    Size getContentSize() const { return size_; }
+    int getPixelsWide() const { return static_cast<int>(size_.width); }
+    int getPixelsHigh() const { return static_cast<int>(size_.height); }
+    // The file it was loaded from, or a description for made-up textures.
+    const std::string& getName() const { return name_; }
+    // True for the stand-in drawn where a picture could not be loaded.
+    bool isPlaceholder() const { return placeholder_; }
+
+    detail::TextureData* data() const { return data_.get(); }
+
+    // Engine-internal construction; game code gets textures from TextureCache or sprites.
+    static Texture2D* wrap(std::unique_ptr<detail::TextureData> data, Size size, std::string name,
+                           bool placeholder);
+
+private:
+    Texture2D();
+    std::unique_ptr<detail::TextureData> data_;
+    Size size_;
+    std::string name_;
+    bool placeholder_ = false;
+};
+
+} // namespace engine
