@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The player's persistent key-value settings: one flat namespace of string keys, each holding an
+// int, a float, a bool or a string.
+//
+// Reads come from an in-memory copy and never touch the disk. Every set that changes a value is
+// committed to an SQLite file (write-ahead log, full sync) before it returns, so a set that has
+// returned survives the process being killed. A set of the value already stored (same type, same
+// bits) commits nothing. When a commit fails the set is dropped with a log line and the key keeps
+// its previous value: what reads return is always what the file holds.
+//
+// Absent keys read as the type's zero (0, 0.0f, false, "") and reading never creates a key.
+//
+// Reading a key with another type than the one stored converts:
+// - to int: a float is truncated toward zero and saturated to the int range (NaN gives 0); a bool
+//   gives 0 or 1; a string holding a number gives that number (truncated), "true" gives 1,
+//   any other string 0;
+// - to float: an int or bool is converted to its number; a string as for int, without truncation;
+// - to bool: a number is true when nonzero; a string is true when it is "true" or a nonzero
+//   number;
+// - to string: the value's text as entries() shows it.
+//
+// Entry texts: ints in decimal, floats in the shortest text that reads back to the same float
+// ("0.1", "-0", "inf", "nan"), bools as "true"/"false", strings as they are.
+//
+// A store file that cannot be used (not a database, damaged, a directory, a database of another
+// kind) is renamed to path + ".corrupt" (".corrupt.1", ".corrupt.2", ... when that exists) with one
+// log line naming both paths, and a fresh store is made in its place. Transient failures (the file
+// locked by another process, a full disk, no memory) leave the file where it is and the store
+// keeps its settings in memory for this run.
+//
+// One thread only: the store is not synchronised.
+class SettingsStore {
+public:
+    enum class Type { Int, Float, Bool, String };
+    struct Entry {
+        std::string key;
+        Type type;
+        std::string value;
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    // The process-wide store. Until open() is called it keeps its settings in an in-memory
+    // database, silently.
+    static SettingsStore& instance();
+
+    SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Closes any open store, then opens or creates the store file at path and loads it. A file that
+    // cannot be used is moved aside (see above) and the store starts from defaults. Returns false
+    // only when no store file can be made at path; the store then keeps working in memory.
+    bool open(const std::string& path);
+    // Checkpoints and closes the file; afterwards the store is empty and in memory again.
+    void close();
+    // The open store file, or "" while the settings are held in memory only.
+    const std::string& path() const;
+
+    int getInt(const std::string& key) const;
+    float getFloat(const std::string& key) const;
+    bool getBool(const std::string& key) const;
+    std::string getString(const std::string& key) const;
+    bool has(const std::string& key) const;
+
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setBool(const std::string& key, bool value);
+    void setString(const std::string& key, const std::string& value);
+
+    // Folds the write-ahead log into the main file. Every set is already durable without it; this
+    // only keeps the log short. Does nothing when nothing was committed since the last flush.
+    void flush();
+
+    // Every stored key, sorted by key.
+    std::vector<Entry> entries() const;
+    // Commits made since open() (sets that changed a value).
+    std::uint64_t commitCount() const;
+    // Runs SQLite's full integrity check on the open store; true when it reports no problem.
+    bool integrityOk() const;
+
+    static const char* typeName(Type type);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace engine

@@ -1,0 +1,257 @@
+#include "engine/SettingsStore.h"
+
+#include "SettingsStoreDatabase.h"
+#include "SettingsStoreValue.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+
+namespace engine {
+
+using settings::SettingsStoreDatabase;
+using settings::Value;
+
+namespace {
+
+bool pathExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// Renames an unusable store file, with its write-ahead log and rollback journal, to the first free
+// name of path.corrupt, path.corrupt.1, ... so that it can be looked at later and never replays
+// into the fresh store made in its place.
+bool moveAside(const std::string& path, std::string& aside, std::string& error) {
+    for (int n = 0;; ++n) {
+        aside = path + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
+        if (!pathExists(aside) && !pathExists(aside + "-wal")) {
+            break;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+        if (pathExists(path + suffix)) {
+            std::filesystem::rename(path + suffix, aside + suffix, ec);
+            if (ec) {
+                std::filesystem::remove(path + suffix, ec);
+            }
+        }
+    }
+    std::filesystem::remove(path + "-shm", ec);
+    return true;
+}
+
+} // namespace
+
+struct SettingsStore::State {
+    std::unordered_map<std::string, Value> values;
+    std::unique_ptr<SettingsStoreDatabase> database;
+    std::string path;
+    std::uint64_t commits = 0;
+    bool unflushed = false;
+
+    const Value* find(const std::string& key) const {
+        const auto it = values.find(key);
+        return it == values.end() ? nullptr : &it->second;
+    }
+
+    void reset() {
+        database.reset();
+        values.clear();
+        path.clear();
+        commits = 0;
+        unflushed = false;
+    }
+
+    // Takes over an opened database and its rows. Rows this build cannot read stay in the file
+    // untouched (a later set replaces them) but are not offered to readers.
+    void adopt(SettingsStoreDatabase::OpenResult& result, const std::string& file) {
+        database = std::move(result.database);
+        path = file;
+        values.reserve(result.rows.size());
+        for (SettingsStoreDatabase::Row& row : result.rows) {
+            const auto type = settings::typeFromName(row.type);
+            auto value = type ? settings::fromText(*type, row.value) : std::nullopt;
+            if (!value) {
+                log("settings store %s: ignoring key \"%s\" whose %s value cannot be read",
+                    file.c_str(), row.key.c_str(), row.type.c_str());
+                continue;
+            }
+            values.emplace(std::move(row.key), std::move(*value));
+        }
+    }
+
+    void startInMemory() {
+        reset();
+        auto result = SettingsStoreDatabase::openInMemory();
+        database = std::move(result.database);
+    }
+
+    void set(const std::string& key, Value value) {
+        const auto it = values.find(key);
+        if (it != values.end() && settings::sameValue(it->second, value)) {
+            return;
+        }
+        if (!database) {
+            startInMemory();
+        }
+        std::string error;
+        // The file first: the map takes the value only once the file holds it.
+        if (database == nullptr || !database->put(key, typeName(settings::typeOf(value)),
+                                                  settings::toText(value), error)) {
+            log("settings store %s: could not save key \"%s\" (%s); it keeps its previous value",
+                path.empty() ? "(memory)" : path.c_str(), key.c_str(),
+                database == nullptr ? "no database" : error.c_str());
+            return;
+        }
+        ++commits;
+        unflushed = true;
+        if (it != values.end()) {
+            it->second = std::move(value);
+        } else {
+            values.emplace(key, std::move(value));
+        }
+    }
+};
+
+SettingsStore& SettingsStore::instance() {
+    static SettingsStore store;
+    return store;
+}
+
+SettingsStore::SettingsStore() : state_(std::make_unique<State>()) {}
+
+SettingsStore::~SettingsStore() = default;
+
+bool SettingsStore::open(const std::string& file) {
+    close();
+    if (file.empty()) {
+        log("settings store: no file name given; keeping settings in memory for this run");
+        state_->startInMemory();
+        return false;
+    }
+    auto result = SettingsStoreDatabase::open(file);
+    if (result.failure == SettingsStoreDatabase::Failure::Unusable && pathExists(file)) {
+        std::string aside;
+        std::string moveError;
+        if (moveAside(file, aside, moveError)) {
+            log("settings store %s cannot be used (%s); moved it to %s and started from defaults",
+                file.c_str(), result.error.c_str(), aside.c_str());
+            result = SettingsStoreDatabase::open(file);
+        } else {
+            log("settings store %s cannot be used (%s) and cannot be moved to %s (%s)",
+                file.c_str(), result.error.c_str(), aside.c_str(), moveError.c_str());
+        }
+    }
+    if (!result.database) {
+        log("settings store %s cannot be opened (%s); keeping settings in memory for this run",
+            file.c_str(), result.error.c_str());
+        state_->startInMemory();
+        return false;
+    }
+    state_->adopt(result, file);
+    return true;
+}
+
+void SettingsStore::close() {
+    // Closing the last connection checkpoints the log into the main file and removes it.
+    state_->reset();
+}
+
+const std::string& SettingsStore::path() const {
+    return state_->path;
+}
+
+int SettingsStore::getInt(const std::string& key) const {
+    const Value* value = state_->find(key);
+    return value != nullptr ? settings::asInt(*value) : 0;
+}
+
+float SettingsStore::getFloat(const std::string& key) const {
+    const Value* value = state_->find(key);
+    return value != nullptr ? settings::asFloat(*value) : 0.0f;
+}
+
+bool SettingsStore::getBool(const std::string& key) const {
+    const Value* value = state_->find(key);
+    return value != nullptr && settings::asBool(*value);
+}
+
+std::string SettingsStore::getString(const std::string& key) const {
+    const Value* value = state_->find(key);
+    return value != nullptr ? settings::asString(*value) : std::string();
+}
+
+bool SettingsStore::has(const std::string& key) const {
+    return state_->find(key) != nullptr;
+}
+
+void SettingsStore::setInt(const std::string& key, int value) {
+    state_->set(key, Value(value));
+}
+
+void SettingsStore::setFloat(const std::string& key, float value) {
+    state_->set(key, Value(value));
+}
+
+void SettingsStore::setBool(const std::string& key, bool value) {
+    state_->set(key, Value(value));
+}
+
+void SettingsStore::setString(const std::string& key, const std::string& value) {
+    state_->set(key, Value(value));
+}
+
+void SettingsStore::flush() {
+    if (!state_->database || !state_->unflushed) {
+        return;
+    }
+    std::string error;
+    if (!state_->database->checkpoint(error)) {
+        log("settings store %s: checkpoint failed (%s)", state_->path.c_str(), error.c_str());
+        return;
+    }
+    state_->unflushed = false;
+}
+
+std::vector<SettingsStore::Entry> SettingsStore::entries() const {
+    std::vector<Entry> out;
+    out.reserve(state_->values.size());
+    for (const auto& [key, value] : state_->values) {
+        out.push_back({key, settings::typeOf(value), settings::toText(value)});
+    }
+    std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    return out;
+}
+
+std::uint64_t SettingsStore::commitCount() const {
+    return state_->commits;
+}
+
+bool SettingsStore::integrityOk() const {
+    return !state_->database || state_->database->integrityOk();
+}
+
+const char* SettingsStore::typeName(Type type) {
+    switch (type) {
+    case Type::Int:
+        return "int";
+    case Type::Float:
+        return "float";
+    case Type::Bool:
+        return "bool";
+    case Type::String:
+        return "string";
+    }
+    return "unknown";
+}
+
+} // namespace engine

@@ -1,0 +1,184 @@
+#include "SettingsStoreDatabase.h"
+
+#include <sqlite3.h>
+
+namespace engine::settings {
+
+namespace {
+
+// Only this process writes the store; a lock held longer than this means another program has the
+// file open, and a set should fail rather than freeze the game.
+constexpr int kBusyTimeoutMs = 250;
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings ("
+                                     "key TEXT PRIMARY KEY NOT NULL, "
+                                     "type TEXT NOT NULL, "
+                                     "value TEXT NOT NULL) WITHOUT ROWID";
+constexpr const char* kPut = "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+                             "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
+                             "value = excluded.value";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM settings ORDER BY key";
+
+SettingsStoreDatabase::Failure classify(int code) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_INTERRUPT:
+        return SettingsStoreDatabase::Failure::Transient;
+    default:
+        return SettingsStoreDatabase::Failure::Unusable;
+    }
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = sqlite3_column_text(statement, column);
+    if (text == nullptr) {
+        return {};
+    }
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// Runs a statement to the end, collecting the first column of each row. Returns the result code:
+// SQLITE_OK when every step succeeded.
+int runCollecting(sqlite3* db, const char* sql, std::vector<std::string>* rows) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (rows != nullptr) {
+            rows->push_back(columnText(statement, 0));
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string describe(sqlite3* db, int code) {
+    return db != nullptr && sqlite3_errcode(db) == code ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+}
+
+} // namespace
+
+SettingsStoreDatabase::OpenResult SettingsStoreDatabase::open(const std::string& path) {
+    return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+SettingsStoreDatabase::OpenResult SettingsStoreDatabase::openInMemory() {
+    return openWith(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
+}
+
+SettingsStoreDatabase::OpenResult SettingsStoreDatabase::openWith(const std::string& name,
+                                                                  int flags) {
+    OpenResult result;
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    // Owns the handle from here on, also when the open failed.
+    std::unique_ptr<SettingsStoreDatabase> database(new SettingsStoreDatabase(raw));
+    const auto fail = [&result](Failure failure, std::string error) {
+        result.failure = failure;
+        result.error = std::move(error);
+        return std::move(result);
+    };
+    if (rc != SQLITE_OK) {
+        return fail(classify(rc), describe(raw, rc));
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        return fail(Failure::Unusable, "the file cannot be written");
+    }
+    // The first statements read the file's header and fail on anything that is not a database.
+    std::vector<std::string> text;
+    if ((rc = runCollecting(raw, "PRAGMA journal_mode=WAL", nullptr)) != SQLITE_OK ||
+        (rc = runCollecting(raw, "PRAGMA synchronous=FULL", nullptr)) != SQLITE_OK ||
+        (rc = runCollecting(raw, "PRAGMA quick_check", &text)) != SQLITE_OK) {
+        return fail(classify(rc), describe(raw, rc));
+    }
+    if (text.size() != 1 || text.front() != "ok") {
+        return fail(Failure::Unusable, "damaged: " + (text.empty() ? std::string() : text.front()));
+    }
+    if ((rc = runCollecting(raw, kCreateTable, nullptr)) != SQLITE_OK) {
+        return fail(classify(rc), describe(raw, rc));
+    }
+    std::string error;
+    if (!database->prepare(error) || !database->readRows(result.rows, error)) {
+        rc = sqlite3_errcode(raw);
+        return fail(classify(rc), error);
+    }
+    result.database = std::move(database);
+    return result;
+}
+
+SettingsStoreDatabase::~SettingsStoreDatabase() {
+    sqlite3_finalize(put_);
+    sqlite3_close(db_);
+}
+
+bool SettingsStoreDatabase::prepare(std::string& error) {
+    const int rc = sqlite3_prepare_v3(db_, kPut, -1, SQLITE_PREPARE_PERSISTENT, &put_, nullptr);
+    if (rc != SQLITE_OK) {
+        error = describe(db_, rc);
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStoreDatabase::readRows(std::vector<Row>& rows, std::string& error) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            rows.push_back(
+                {columnText(statement, 0), columnText(statement, 1), columnText(statement, 2)});
+        }
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) {
+        error = describe(db_, rc);
+        rows.clear();
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStoreDatabase::put(const std::string& key, const char* type, const std::string& value,
+                                std::string& error) {
+    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(put_, 2, type, -1, SQLITE_STATIC);
+    sqlite3_bind_text(put_, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(put_);
+    if (rc != SQLITE_DONE) {
+        error = describe(db_, rc);
+    }
+    sqlite3_reset(put_);
+    sqlite3_clear_bindings(put_);
+    // A failed step in autocommit mode rolls its transaction back; make sure nothing is left open
+    // that a later commit could carry to the file.
+    if (rc != SQLITE_DONE && sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return rc == SQLITE_DONE;
+}
+
+bool SettingsStoreDatabase::checkpoint(std::string& error) {
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = describe(db_, rc);
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStoreDatabase::integrityOk() {
+    std::vector<std::string> text;
+    return runCollecting(db_, "PRAGMA integrity_check", &text) == SQLITE_OK && text.size() == 1 &&
+           text.front() == "ok";
+}
+
+} // namespace engine::settings

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine::settings {
+
+// The SQLite file behind the settings store: one table of (key, type name, value text) rows in
+// write-ahead-log mode with full sync, so that a commit that has returned survives a crash of the
+// process. Statements are prepared once and take bound parameters only.
+class SettingsStoreDatabase {
+public:
+    struct Row {
+        std::string key;
+        std::string type;
+        std::string value;
+    };
+
+    enum class Failure {
+        None,
+        // The file is there but cannot serve as a store: not a database, damaged, a directory, a
+        // database of another kind, not writable.
+        Unusable,
+        // Worth trying again later: locked by another process, disk full, out of memory.
+        Transient,
+    };
+
+    struct OpenResult {
+        std::unique_ptr<SettingsStoreDatabase> database;
+        std::vector<Row> rows;
+        Failure failure = Failure::None;
+        std::string error;
+    };
+
+    // Opens or creates the store file and reads every row.
+    static OpenResult open(const std::string& path);
+    // A private in-memory store, for running without a file.
+    static OpenResult openInMemory();
+
+    ~SettingsStoreDatabase();
+    SettingsStoreDatabase(const SettingsStoreDatabase&) = delete;
+    SettingsStoreDatabase& operator=(const SettingsStoreDatabase&) = delete;
+
+    // Inserts or replaces one row in its own transaction; on failure error says why.
+    bool put(const std::string& key, const char* type, const std::string& value,
+             std::string& error);
+    // Passive checkpoint of the write-ahead log into the main file.
+    bool checkpoint(std::string& error);
+    bool integrityOk();
+
+private:
+    explicit SettingsStoreDatabase(sqlite3* db) : db_(db) {}
+    static OpenResult openWith(const std::string& name, int flags);
+    bool prepare(std::string& error);
+    bool readRows(std::vector<Row>& rows, std::string& error);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* put_ = nullptr;
+};
+
+} // namespace engine::settings

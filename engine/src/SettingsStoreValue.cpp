@@ -1,0 +1,161 @@
+#include "SettingsStoreValue.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace engine::settings {
+
+namespace {
+
+template <typename Number> std::optional<Number> parseWhole(std::string_view text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, number);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// The number a text stands for: a decimal or floating-point number, or 1 for "true".
+std::optional<double> textNumber(std::string_view text) {
+    if (text == "true") {
+        return 1.0;
+    }
+    if (text == "false") {
+        return 0.0;
+    }
+    if (const auto whole = parseWhole<long long>(text)) {
+        return static_cast<double>(*whole);
+    }
+    return parseWhole<double>(text);
+}
+
+int saturatedInt(double number) {
+    if (std::isnan(number)) {
+        return 0;
+    }
+    if (number >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (number <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(number);
+}
+
+} // namespace
+
+SettingsStore::Type typeOf(const Value& value) {
+    return static_cast<SettingsStore::Type>(value.index());
+}
+
+bool sameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const float* fa = std::get_if<float>(&a)) {
+        const float fb = std::get<float>(b);
+        return std::memcmp(fa, &fb, sizeof fb) == 0;
+    }
+    return a == b;
+}
+
+std::string toText(const Value& value) {
+    switch (value.index()) {
+    case 0:
+    case 1: {
+        char buffer[64];
+        const auto result =
+            value.index() == 0
+                ? std::to_chars(buffer, buffer + sizeof buffer, std::get<int>(value))
+                : std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
+        return std::string(buffer, result.ptr);
+    }
+    case 2:
+        return std::get<bool>(value) ? "true" : "false";
+    default:
+        return std::get<std::string>(value);
+    }
+}
+
+std::optional<Value> fromText(SettingsStore::Type type, std::string_view text) {
+    switch (type) {
+    case SettingsStore::Type::Int:
+        if (const auto number = parseWhole<int>(text)) {
+            return Value(*number);
+        }
+        return std::nullopt;
+    case SettingsStore::Type::Float:
+        if (const auto number = parseWhole<float>(text)) {
+            return Value(*number);
+        }
+        return std::nullopt;
+    case SettingsStore::Type::Bool:
+        if (text == "true" || text == "false") {
+            return Value(text == "true");
+        }
+        return std::nullopt;
+    case SettingsStore::Type::String:
+        return Value(std::string(text));
+    }
+    return std::nullopt;
+}
+
+std::optional<SettingsStore::Type> typeFromName(std::string_view name) {
+    for (const SettingsStore::Type type :
+         {SettingsStore::Type::Int, SettingsStore::Type::Float, SettingsStore::Type::Bool,
+          SettingsStore::Type::String}) {
+        if (name == SettingsStore::typeName(type)) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
+int asInt(const Value& value) {
+    switch (value.index()) {
+    case 0:
+        return std::get<int>(value);
+    case 1:
+        return saturatedInt(std::get<float>(value));
+    case 2:
+        return std::get<bool>(value) ? 1 : 0;
+    default:
+        return saturatedInt(textNumber(std::get<std::string>(value)).value_or(0.0));
+    }
+}
+
+float asFloat(const Value& value) {
+    switch (value.index()) {
+    case 0:
+        return static_cast<float>(std::get<int>(value));
+    case 1:
+        return std::get<float>(value);
+    case 2:
+        return std::get<bool>(value) ? 1.0f : 0.0f;
+    default:
+        return static_cast<float>(textNumber(std::get<std::string>(value)).value_or(0.0));
+    }
+}
+
+bool asBool(const Value& value) {
+    switch (value.index()) {
+    case 0:
+        return std::get<int>(value) != 0;
+    case 1:
+        return std::get<float>(value) != 0.0f;
+    case 2:
+        return std::get<bool>(value);
+    default:
+        return textNumber(std::get<std::string>(value)).value_or(0.0) != 0.0;
+    }
+}
+
+std::string asString(const Value& value) {
+    return toText(value);
+}
+
+} // namespace engine::settings
