@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace lib {
+
+// Read access to the stored settings. Absent keys read as 0, 0.0f, false or "", and reading
+// never creates a key. The indexed forms read key + "_" + index.
+class SingletonReadSaveData {
+public:
+    // The one instance, made on first use and kept until the process ends.
+    static SingletonReadSaveData* getInstance();
+
+    int readIntegerData(std::string key);
+    int readIntegerData(std::string key, int index);
+    float readFloatData(std::string key);
+    float readFloatData(std::string key, int index);
+    bool readBoolData(std::string key);
+    bool readBoolData(std::string key, int index);
+    std::string readStringData(std::string key);
+    std::string readStringData(std::string key, int index);
+
+    SingletonReadSaveData(const SingletonReadSaveData&) = delete;
+    SingletonReadSaveData& operator=(const SingletonReadSaveData&) = delete;
+
+private:
+    SingletonReadSaveData() = default;
+};
+
+} // namespace lib
