@@ -1,0 +1,151 @@
+#include "Options.h"
+
+#include "NumberText.h"
+
+#include "engine/Clock.h"
+
+#include <functional>
+#include <map>
+
+namespace desktop {
+
+namespace {
+
+using ValueReader = std::function<bool(const std::string& value, Options&, std::string& why)>;
+
+bool readSeed(const std::string& value, Options& options, std::string& why) {
+    long seed = 0;
+    if (!parseWholeNumber(value, seed)) {
+        why = "\"" + value + "\" is not a whole number";
+        return false;
+    }
+    options.seed = seed;
+    return true;
+}
+
+bool readClock(const std::string& value, Options& options, std::string& why) {
+    bool ok = false;
+    std::time_t t = engine::clock::parseLocalDateTime(value, &ok);
+    if (!ok) {
+        why = "\"" + value + "\" is not a date and time YYYY-MM-DDTHH:MM:SS";
+        return false;
+    }
+    options.startClock = t;
+    options.startClockText = value;
+    return true;
+}
+
+ValueReader into(std::optional<std::string> Options::*field) {
+    return [field](const std::string& value, Options& options, std::string& why) {
+        if (value.empty()) {
+            why = "needs a non-empty value";
+            return false;
+        }
+        options.*field = value;
+        return true;
+    };
+}
+
+const std::map<std::string, ValueReader>& valueOptions() {
+    static const std::map<std::string, ValueReader> table = {
+        {"--script", into(&Options::scriptFile)},
+        {"--store", into(&Options::storeFile)},
+        {"--assets", into(&Options::assetsDir)},
+        {"--log", into(&Options::logFile)},
+        {"--bridge-log", into(&Options::bridgeLogFile)},
+        {"--seed", readSeed},
+        {"--clock", readClock},
+    };
+    return table;
+}
+
+const std::map<std::string, bool Options::*>& flagOptions() {
+    static const std::map<std::string, bool Options::*> table = {
+        {"--headless", &Options::headless},
+        {"--dump-store", &Options::dumpStore},
+        {"--no-java", &Options::noJava},
+        {"--help", &Options::help},
+        {"-h", &Options::help},
+    };
+    return table;
+}
+
+} // namespace
+
+bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string name = arg;
+        std::optional<std::string> inlineValue;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+
+        if (auto flag = flagOptions().find(name); flag != flagOptions().end()) {
+            if (inlineValue) {
+                error = name + " takes no value";
+                return false;
+            }
+            options.*(flag->second) = true;
+            continue;
+        }
+        auto reader = valueOptions().find(name);
+        if (reader == valueOptions().end()) {
+            error = arg.rfind("-", 0) == 0 ? "unknown option " + name
+                                           : "unexpected argument \"" + arg + "\"";
+            return false;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            error = name + " needs a value";
+            return false;
+        }
+        std::string why;
+        if (!reader->second(value, options, why)) {
+            error = name + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return parseOptions(args, options, error);
+}
+
+std::string usageText(const std::string& program) {
+    return "usage: " + program +
+           " [options]\n"
+           "Runs the game in a window, or without a display with --headless.\n"
+           "\n"
+           "  --headless          no window; fixed 1/60 s frames as fast as possible\n"
+           "  --script FILE       run the commands of FILE (one a line, # comments)\n"
+           "  --store FILE        settings store file (default: writable folder/settings.sqlite)\n"
+           "  --assets DIR        asset folder (default: the source tree's assets/)\n"
+           "  --seed N            seed the random generator with N instead of the time\n"
+           "  --clock DATETIME    start the local wall clock at YYYY-MM-DDTHH:MM:SS\n"
+           "  --log FILE          also write the engine log to FILE\n"
+           "  --dump-store        after the run print every key as KEY<TAB>TYPE<TAB>VALUE\n"
+           "  --bridge-log FILE   log of the calls the Java side receives\n"
+           "  --no-java           run without the Java side of the bridge\n"
+           "  --help              this text\n"
+           "\n"
+           "Script commands (coordinates are design points, origin bottom left):\n"
+           "  wait SECONDS | frames N | tap X Y | press X Y | move X Y | release X Y\n"
+           "  drag X1 Y1 X2 Y2 SECONDS | background | foreground\n"
+           "  clock YYYY-MM-DDTHH:MM:SS | advance SECONDS | screenshot FILE\n"
+           "  set KEY int|float|bool|string VALUE | quit\n"
+           "Headless without --script runs the demo script and prints where its screenshots "
+           "went.\n";
+}
+
+} // namespace desktop

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// What the command line asked for. Unset optionals mean "the default" (see Runner.h).
+struct Options {
+    bool headless = false;
+    std::optional<std::string> scriptFile;
+    std::optional<std::string> storeFile;
+    std::optional<std::string> assetsDir;
+    std::optional<long> seed;
+    std::optional<std::time_t> startClock;
+    std::string startClockText; // as written, for messages
+    std::optional<std::string> logFile;
+    bool dumpStore = false;
+    // For the Java side of the bridge: accepted here, used by whoever runs the Java activity.
+    std::optional<std::string> bridgeLogFile;
+    bool noJava = false;
+    bool help = false;
+};
+
+// Reads the arguments after the program name. Options take their value as the next argument or
+// after '=' (--seed 7, --seed=7). Returns false with `error` naming the option at fault.
+bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+bool parseOptions(int argc, char** argv, Options& options, std::string& error);
+
+// The --help text.
+std::string usageText(const std::string& program);
+
+} // namespace desktop

@@ -1,0 +1,75 @@
+#include "Options.h"
+
+#include "engine/Clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop::Options;
+
+bool parse(std::vector<std::string> args, Options& options, std::string& error) {
+    return desktop::parseOptions(args, options, error);
+}
+
+TEST(OptionsTest, ReadsEveryOption) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--script", "a.script", "--store=s.sqlite", "--assets", "dir",
+                       "--seed", "-7", "--clock", "2024-01-02T03:04:05", "--log", "l.txt",
+                       "--dump-store", "--bridge-log", "b.log", "--no-java"},
+                      o, error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scriptFile, "a.script");
+    EXPECT_EQ(o.storeFile, "s.sqlite");
+    EXPECT_EQ(o.assetsDir, "dir");
+    EXPECT_EQ(o.seed, -7);
+    EXPECT_EQ(o.startClock, engine::clock::parseLocalDateTime("2024-01-02T03:04:05"));
+    EXPECT_EQ(o.logFile, "l.txt");
+    EXPECT_TRUE(o.dumpStore);
+    EXPECT_EQ(o.bridgeLogFile, "b.log");
+    EXPECT_TRUE(o.noJava);
+}
+
+TEST(OptionsTest, DefaultsAreUnset) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.scriptFile);
+    EXPECT_FALSE(o.storeFile);
+    EXPECT_FALSE(o.seed);
+    EXPECT_FALSE(o.startClock);
+    EXPECT_FALSE(o.dumpStore);
+}
+
+struct BadOption {
+    std::vector<std::string> args;
+    const char* expected;
+};
+
+class BadOptionTest : public ::testing::TestWithParam<BadOption> {};
+
+TEST_P(BadOptionTest, ErrorNamesTheOption) {
+    Options o;
+    std::string error;
+    EXPECT_FALSE(parse(GetParam().args, o, error));
+    EXPECT_EQ(error, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadOptionTest,
+    ::testing::Values(BadOption{{"--fast"}, "unknown option --fast"},
+                      BadOption{{"game.script"}, "unexpected argument \"game.script\""},
+                      BadOption{{"--script"}, "--script needs a value"},
+                      BadOption{{"--store="}, "--store: needs a non-empty value"},
+                      BadOption{{"--seed", "12x"}, "--seed: \"12x\" is not a whole number"},
+                      BadOption{{"--seed", "99999999999999999999"},
+                                "--seed: \"99999999999999999999\" is not a whole number"},
+                      BadOption{{"--clock", "2024-01-02 03:04:05"},
+                                "--clock: \"2024-01-02 03:04:05\" is not a date and time "
+                                "YYYY-MM-DDTHH:MM:SS"},
+                      BadOption{{"--headless=yes"}, "--headless takes no value"}));
+
+} // namespace
