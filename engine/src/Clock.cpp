@@ -4,13 +4,19 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 
 namespace engine::clock {
 
 namespace {
 
+// The fake time is kept as whole seconds plus a fraction in [0, 1): a double of about 1.7e9
+// seconds would lose the sub-microsecond steps that many small frame steps add up to.
 bool fakeMode = false;
-double fakeSeconds = 0.0;
+std::int64_t fakeWhole = 0;
+double fakeFraction = 0.0;
+// Sums of frame steps such as 60 x 1/60 land a hair below the whole second; they count as there.
+constexpr double kRoundingSlack = 1e-9;
 
 double systemSeconds() {
     using namespace std::chrono;
@@ -42,11 +48,14 @@ int daysInMonth(int year, int month) {
 } // namespace
 
 std::time_t now() {
-    return static_cast<std::time_t>(std::floor(nowPrecise()));
+    if (fakeMode) {
+        return static_cast<std::time_t>(fakeWhole + (fakeFraction + kRoundingSlack >= 1.0 ? 1 : 0));
+    }
+    return static_cast<std::time_t>(std::floor(systemSeconds()));
 }
 
 double nowPrecise() {
-    return fakeMode ? fakeSeconds : systemSeconds();
+    return fakeMode ? static_cast<double>(fakeWhole) + fakeFraction : systemSeconds();
 }
 
 std::tm localTime(std::time_t t) {
@@ -61,7 +70,8 @@ std::tm localNow() {
 
 void setFakeNow(std::time_t t) {
     fakeMode = true;
-    fakeSeconds = static_cast<double>(t);
+    fakeWhole = static_cast<std::int64_t>(t);
+    fakeFraction = 0.0;
 }
 
 void advanceFake(double seconds) {
@@ -69,7 +79,16 @@ void advanceFake(double seconds) {
         engine::log("clock: advanceFake(%g) ignored, the system clock is in use", seconds);
         return;
     }
-    fakeSeconds += seconds;
+    if (!std::isfinite(seconds)) {
+        engine::log("clock: advanceFake(%g) ignored, not a finite step", seconds);
+        return;
+    }
+    const double whole = std::floor(seconds);
+    fakeWhole += static_cast<std::int64_t>(whole);
+    fakeFraction += seconds - whole;
+    const double carry = std::floor(fakeFraction);
+    fakeWhole += static_cast<std::int64_t>(carry);
+    fakeFraction -= carry;
 }
 
 void useSystemClock() {
