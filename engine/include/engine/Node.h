@@ -12,10 +12,14 @@
 namespace engine {
 
 class Action;
+class ActionManager;
 class Renderer;
+class Scheduler;
 
 // What a parent hands down while drawing: the map from the child's parent space to the design
-// screen, and the opacity the parent passes on (1 unless a parent cascades its own).
+// screen, and the opacity the parent passes on (1 unless a parent cascades its own). A node draws
+// at `opacity` times its own opacity; a cascading node hands that product on to its children,
+// any other node hands on 1.
 struct DrawState {
     AffineTransform parentToWorld;
     float opacity = 1.0f;
@@ -126,8 +130,13 @@ public:
     }
     void unscheduleAllSelectors();
     // Pauses (resumes) this node's updates, selectors and actions; children are not touched.
+    // A node that is not running (not in the running scene, or in a scene covered by a pushed
+    // one) gets no updates and its actions stand still as well, pause or not.
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
+    bool isSchedulerAndActionsPaused() const { return paused_; }
+    // True when updates and actions of this node advance this frame.
+    bool isTicking() const { return running_ && !paused_; }
 
     // --- actions ---
     Action* runAction(Action* action);
@@ -145,6 +154,9 @@ public:
 
 protected:
     Node();
+    template <class T, class... Args> friend T* createAutoreleased(Args&&... args);
+    // Children are kept in order as they are added, so there is nothing left to sort; kept for
+    // subclasses that reorder by hand.
     void sortChildrenIfNeeded();
     bool isTransformDirty() const { return transformDirty_; }
 
@@ -183,6 +195,14 @@ private:
     Color3B color_;
     bool cascadeOpacity_ = false;
     bool running_ = false;
+    bool paused_ = false;
+
+    // Bookkeeping of the scheduler and the action manager, which keep the per-frame lists.
+    friend class ActionManager;
+    friend class Scheduler;
+    std::vector<Action*> actions_;
+    bool inActionList_ = false;
+    unsigned scheduledCount_ = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/ActionManager.h"
+#include "engine/DesignResolution.h"
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+#include "engine/Scheduler.h"
+#include "engine/TouchDispatcher.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+class Scene;
+class TransitionScene;
+
+// Runs the scenes: a stack whose top is the running scene, the frame loop, the design
+// resolution and the engine's scheduler, action manager and touch dispatcher.
+//
+// Scene switches (run, replace, push, pop) are queued and applied between frames or at the end
+// of the frame's updates, so a switch from inside an update, a call-back or a touch handler is
+// safe. A replaced or popped scene gets onExit and cleanup; a scene covered by a pushed one gets
+// onExit only and stands still (no updates, no actions, no touches) until it is popped back to.
+class Director {
+public:
+    static Director& instance();
+
+    // --- drawing target (not owned; nullptr in logic-only runs, then nothing is drawn) ---
+    void setRenderer(Renderer* renderer);
+    Renderer* renderer() const { return renderer_; }
+
+    // --- scenes ---
+    // The first scene; once one runs, this acts as replaceScene.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    // Back to the scene below; ignored when only one scene is left.
+    void popScene();
+    // The top of the stack: the scene shown (a transition while one plays), or nullptr.
+    Scene* getRunningScene() const;
+    std::size_t getSceneCount() const { return stack_.size(); }
+    // True while a scene switch waits for the end of the frame.
+    bool hasPendingSceneSwitch() const { return !pending_.empty(); }
+
+    // --- frames ---
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return animationInterval_; }
+    // While stopped, mainLoop runs no updates and draws nothing (the app is in the background).
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+    // One frame: scene switches asked for between frames, actions and scheduled updates for dt,
+    // scene switches asked for during the frame, the transition's progress, drawing, and the
+    // autorelease pool.
+    void mainLoop(float dt);
+    std::uint64_t getTotalFrames() const { return totalFrames_; }
+    // Colour behind everything (where the design area leaves the window uncovered too).
+    void setClearColor(Color4B color) { clearColor_ = color; }
+
+    // --- design resolution ---
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    Size getDesignResolutionSize() const { return designSize_; }
+    // With show-all the whole design area is visible: both are the design size, origin (0, 0).
+    Size getWinSize() const { return designSize_; }
+    Size getVisibleSize() const { return designSize_; }
+    Vec2 getVisibleOrigin() const { return Vec2(0, 0); }
+    // Window pixels (top-left origin) of a window `windowPixels` large to design points.
+    Vec2 convertWindowToDesign(Vec2 windowPixel, Size windowPixels) const;
+    ShowAllMapping mappingFor(Size windowPixels) const;
+
+    // --- services ---
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actionManager_; }
+    TouchDispatcher& getTouchDispatcher() { return touchDispatcher_; }
+
+    // Ends every scene (onExit, cleanup), drops the stack, pending switches, scheduled entries,
+    // actions, touches and receivers, and drains the autorelease pool; settings go back to their
+    // defaults and the renderer is forgotten. For tests and shutdown.
+    void reset();
+
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+private:
+    Director();
+    ~Director();
+
+    enum class SwitchKind { Run, Replace, Push, Pop };
+    struct PendingSwitch {
+        SwitchKind kind;
+        RefPtr<Scene> scene;
+    };
+    void queue(SwitchKind kind, Scene* scene);
+    void applyPendingSwitches();
+    void apply(SwitchKind kind, Scene* scene);
+    void enterAsTop(Scene* scene);
+    void leave(Scene* scene, bool cleanup);
+    TransitionScene* runningTransition() const;
+    void finishTransition();
+    void abortTransition();
+    void draw();
+
+    Renderer* renderer_ = nullptr;
+    std::vector<RefPtr<Scene>> stack_;
+    std::vector<PendingSwitch> pending_;
+    bool applying_ = false;
+
+    double animationInterval_ = 1.0 / 60.0;
+    bool animating_ = true;
+    bool displayStats_ = false;
+    std::uint64_t totalFrames_ = 0;
+    Color4B clearColor_{0, 0, 0, 255};
+    Size designSize_{640, 960};
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    TouchDispatcher touchDispatcher_;
+};
+
+} // namespace engine
