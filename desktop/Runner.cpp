@@ -1,0 +1,216 @@
+#include "Runner.h"
+
+#include "Script.h"
+#include "ScriptRunner.h"
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/FileUtils.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SettingsStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#ifndef HAMCAM_SOURCE_ASSETS
+#define HAMCAM_SOURCE_ASSETS "assets"
+#endif
+#ifndef HAMCAM_DEMO_SCRIPT
+#define HAMCAM_DEMO_SCRIPT "desktop/demo.script"
+#endif
+
+namespace desktop {
+
+BridgeHost::~BridgeHost() = default;
+
+RunContext defaultRunContext() {
+    RunContext context;
+    context.defaultAssetsDir = HAMCAM_SOURCE_ASSETS;
+    context.demoScript = HAMCAM_DEMO_SCRIPT;
+    context.demoScreenshotDir = "hamcam-screenshots";
+    return context;
+}
+
+std::string dumpLine(const std::string& key, const char* type, const std::string& value) {
+    std::string line = key + "\t" + type + "\t";
+    for (char c : value) {
+        switch (c) {
+        case '\\':
+            line += "\\\\";
+            break;
+        case '\t':
+            line += "\\t";
+            break;
+        case '\n':
+            line += "\\n";
+            break;
+        case '\r':
+            line += "\\r";
+            break;
+        default:
+            line += c;
+        }
+    }
+    return line;
+}
+
+namespace {
+
+// Puts back the process-wide settings a run changes, so that one process can run several times
+// (the tests do) and so that nothing of a run outlives it.
+class RunScope {
+public:
+    ~RunScope() {
+        engine::SettingsStore::instance().close();
+        engine::random::clearSeedOverride();
+        engine::clock::useSystemClock();
+        if (logFileSet) {
+            engine::setLogFile("");
+        }
+    }
+    bool logFileSet = false;
+};
+
+std::string absolute(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return ec ? path : full.lexically_normal().string();
+}
+
+} // namespace
+
+int runDesktop(const Options& options, engine::Application& app, const RunContext& context) {
+    std::ostream& err = *context.err;
+    RunScope scope;
+
+    if (options.logFile) {
+        if (!engine::setLogFile(*options.logFile)) {
+            err << "hamcam: --log: cannot write " << *options.logFile << "\n";
+            return kExitUsage;
+        }
+        scope.logFileSet = true;
+    }
+
+    // The whole script is checked before anything starts, so a typo on the last line does not
+    // cost a run.
+    Script script;
+    bool haveScript = false;
+    bool demo = false;
+    std::string screenshotDir;
+    if (options.scriptFile) {
+        std::string error;
+        if (!loadScript(*options.scriptFile, script, error)) {
+            err << error << "\n";
+            return kExitUsage;
+        }
+        haveScript = true;
+    } else if (options.headless) {
+        std::string error;
+        if (!loadScript(context.demoScript, script, error)) {
+            err << "hamcam: the demo script is missing: " << error << "\n";
+            return kExitUsage;
+        }
+        haveScript = true;
+        demo = true;
+        screenshotDir = absolute(context.demoScreenshotDir);
+    }
+
+    const std::string assets = options.assetsDir.value_or(context.defaultAssetsDir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets, ec)) {
+        if (options.assetsDir) {
+            err << "hamcam: --assets: " << assets << " is not a folder\n";
+            return kExitUsage;
+        }
+        engine::log("hamcam: asset folder %s not found; pictures and sounds will be missing",
+                    assets.c_str());
+    }
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setSearchPaths({});
+    files.addAssetRoot(assets);
+
+    const std::string store =
+        options.storeFile.value_or(files.getWritablePath() + "settings.sqlite");
+    if (!engine::SettingsStore::instance().open(store)) {
+        engine::log("hamcam: cannot make the store %s; settings last for this run only",
+                    store.c_str());
+    }
+
+    if (options.seed) {
+        engine::random::setSeedOverride(*options.seed);
+    }
+    // Headless runs keep their own wall clock that moves with the frames; --clock also sets one
+    // for a window, which then moves with real time.
+    if (options.startClock) {
+        engine::clock::setFakeNow(*options.startClock);
+    } else if (options.headless) {
+        engine::clock::setFakeNow(engine::clock::now());
+    }
+
+    BridgeHost* bridge = options.noJava ? nullptr : context.bridge;
+    if (bridge != nullptr) {
+        std::string error;
+        if (!bridge->start(options, error)) {
+            err << "hamcam: the Java side did not start: " << error << "\n";
+            return kExitFailed;
+        }
+    }
+    struct BridgeStop {
+        BridgeHost* bridge;
+        ~BridgeStop() {
+            if (bridge != nullptr) {
+                bridge->stop();
+            }
+        }
+    } bridgeStop{bridge};
+
+    const auto mode = options.headless ? engine::Host::Mode::Headless : engine::Host::Mode::Window;
+    std::unique_ptr<engine::Host> host = engine::Host::create(mode);
+    if (!host) {
+        err << (options.headless ? "hamcam: cannot start the headless renderer\n"
+                                 : "hamcam: cannot open a window; try --headless\n");
+        return kExitFailed;
+    }
+    if (!host->launch(app)) {
+        err << "hamcam: the game did not start\n";
+        host->shutdown();
+        return kExitFailed;
+    }
+
+    int code = kExitOk;
+    ScriptRunner::Outcome outcome = ScriptRunner::Outcome::Finished;
+    if (haveScript) {
+        ScriptRunner runner(*host, err, screenshotDir);
+        std::string error;
+        outcome = runner.run(script, error);
+        if (outcome == ScriptRunner::Outcome::Failed) {
+            err << error << "\n";
+            code = kExitFailed;
+        }
+        if (demo) {
+            err << "hamcam: demo screenshots are in " << screenshotDir << "\n";
+        }
+    }
+    // A window stays open after its script until the player closes it.
+    if (mode == engine::Host::Mode::Window && outcome == ScriptRunner::Outcome::Finished) {
+        host->runWindowLoop();
+    }
+    host->shutdown();
+
+    if (options.dumpStore) {
+        std::ostream& out = *context.out;
+        for (const engine::SettingsStore::Entry& entry :
+             engine::SettingsStore::instance().entries()) {
+            out << dumpLine(entry.key, engine::SettingsStore::typeName(entry.type), entry.value)
+                << "\n";
+        }
+        out.flush();
+    }
+    engine::SettingsStore::instance().flush();
+    return code;
+}
+
+} // namespace desktop

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Options.h"
+
+#include <iostream>
+#include <ostream>
+#include <string>
+
+namespace engine {
+class Application;
+}
+
+namespace desktop {
+
+// The Java side of the platform bridge, started before the game launches and stopped after the
+// last frame. Whoever embeds a JVM implements it; the runner works without one.
+class BridgeHost {
+public:
+    virtual ~BridgeHost();
+    // False, with `error` saying why, when the Java side cannot start; the run then stops.
+    virtual bool start(const Options& options, std::string& error) = 0;
+    virtual void stop() = 0;
+};
+
+// Where a run reads its defaults and writes its reports. The defaults suit the `hamcam`
+// executable; tests point them elsewhere.
+struct RunContext {
+    std::ostream* out = &std::cout; // --dump-store
+    std::ostream* err = &std::cerr; // errors, screenshot reports
+    BridgeHost* bridge = nullptr;   // not used with --no-java
+    std::string defaultAssetsDir;   // used when --assets is not given
+    std::string demoScript;         // headless without --script runs this
+    std::string demoScreenshotDir;  // where the demo's screenshots go
+};
+
+// The context of the installed executable: the source tree's assets and demo script.
+RunContext defaultRunContext();
+
+// Exit codes of a run.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1; // the game or a command failed while running
+inline constexpr int kExitUsage = 2;  // bad option, bad script line, missing file
+
+// Runs the game as the options say: sets up logging, assets, the settings store, the seed and
+// the clock, starts the host, launches the app, plays the script or the window, then shuts down
+// and (with --dump-store) prints every stored key. Returns the process exit code.
+int runDesktop(const Options& options, engine::Application& app,
+               const RunContext& context = defaultRunContext());
+
+// One stored entry as --dump-store prints it: KEY<TAB>TYPE<TAB>VALUE, with backslash, tab,
+// newline and carriage return in the value written as \\, \t, \n and \r so that every key stays
+// on one line.
+std::string dumpLine(const std::string& key, const char* type, const std::string& value);
+
+} // namespace desktop
