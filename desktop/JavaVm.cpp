@@ -1,0 +1,219 @@
+#include "JavaVm.h"
+
+#include "bridge/JavaString.h"
+#include "bridge/NativeCodeLauncherJNI.h"
+
+#include "engine/Clock.h"
+#include "engine/Jni.h"
+#include "engine/Log.h"
+
+#include <jni.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#ifndef HAMCAM_JAVA_CLASSPATH
+#define HAMCAM_JAVA_CLASSPATH ""
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HAMCAM_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HAMCAM_UNDER_ASAN 1
+#endif
+#endif
+
+namespace desktop {
+
+namespace {
+
+JavaVM* madeVm = nullptr; // the process's one VM, once made
+bool handedOver = false;
+
+jdouble JNICALL nativeNow(JNIEnv*, jclass) {
+    return engine::clock::nowPrecise();
+}
+
+bool clearPending(JNIEnv* env, std::string& error, const std::string& what) {
+    if (!env->ExceptionCheck()) {
+        return false;
+    }
+    env->ExceptionClear();
+    error = what;
+    return true;
+}
+
+bool makeVm(const std::string& classPath, std::string& error) {
+    std::string classPathOption = "-Djava.class.path=" + classPath;
+    std::vector<std::string> texts = {
+        classPathOption,
+        // The VM leaves SIGINT, SIGTERM and SIGHUP to the runner.
+        "-Xrs",
+        "-Djava.awt.headless=true",
+        // A small heap and the quick compiler: the activity only records calls.
+        "-Xmx64m",
+        "-XX:+UseSerialGC",
+        "-XX:TieredStopAtLevel=1",
+    };
+    std::vector<JavaVMOption> options(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        options[i].optionString = texts[i].data();
+        options[i].extraInfo = nullptr;
+    }
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(options.size());
+    args.options = options.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+
+    JavaVM* vm = nullptr;
+    void* env = nullptr;
+    const jint made = JNI_CreateJavaVM(&vm, &env, &args);
+    if (made != JNI_OK) {
+        error = "JNI_CreateJavaVM failed with code " + std::to_string(made);
+        return false;
+    }
+    madeVm = vm;
+    return true;
+}
+
+// Resets the activity for a new run and opens its bridge log; registers the clock it reads.
+bool prepareActivity(JNIEnv* env, const std::string& bridgeLog, std::string& error) {
+    const std::string& classPath = bridge::activityClassPath();
+    jclass activity = env->FindClass(classPath.c_str());
+    if (activity == nullptr) {
+        env->ExceptionClear();
+        error = "the activity class " + classPath + " is not on the class path";
+        return false;
+    }
+    bool ok = true;
+    JNINativeMethod clock{const_cast<char*>("nativeNow"), const_cast<char*>("()D"),
+                          reinterpret_cast<void*>(&nativeNow)};
+    if (env->RegisterNatives(activity, &clock, 1) != JNI_OK) {
+        env->ExceptionClear();
+        error = "cannot register the clock of " + classPath;
+        ok = false;
+    }
+    jmethodID desktopStart =
+        ok ? env->GetStaticMethodID(activity, "desktopStart", "(Ljava/lang/String;)V") : nullptr;
+    if (ok && desktopStart == nullptr) {
+        env->ExceptionClear();
+        error = classPath + " has no desktopStart(String)";
+        ok = false;
+    }
+    if (ok) {
+        jstring path = bridge::newJavaString(env, bridgeLog.c_str());
+        jvalue arg{};
+        arg.l = path;
+        env->CallStaticVoidMethodA(activity, desktopStart, &arg);
+        if (clearPending(env, error, "desktopStart(" + bridgeLog + ") threw")) {
+            ok = false;
+        }
+        if (path != nullptr) {
+            env->DeleteLocalRef(path);
+        }
+    }
+    env->DeleteLocalRef(activity);
+    return ok;
+}
+
+void callStatic(JNIEnv* env, const char* method) {
+    jclass activity = env->FindClass(bridge::activityClassPath().c_str());
+    if (activity == nullptr) {
+        env->ExceptionClear();
+        return;
+    }
+    jmethodID id = env->GetStaticMethodID(activity, method, "()V");
+    if (id != nullptr) {
+        env->CallStaticVoidMethod(activity, id);
+    }
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+    }
+    env->DeleteLocalRef(activity);
+}
+
+JNIEnv* currentEnv() {
+    void* env = nullptr;
+    if (madeVm == nullptr || madeVm->AttachCurrentThread(&env, nullptr) != JNI_OK) {
+        return nullptr;
+    }
+    return static_cast<JNIEnv*>(env);
+}
+
+} // namespace
+
+bool JavaVm::available() {
+#ifdef HAMCAM_UNDER_ASAN
+    return false;
+#else
+    return true;
+#endif
+}
+
+std::string JavaVm::defaultClassPath() {
+    return HAMCAM_JAVA_CLASSPATH;
+}
+
+bool JavaVm::start(const std::string& classPath, const std::string& bridgeLog, std::string& error) {
+    if (!available()) {
+        error = "no Java VM in a build with AddressSanitizer";
+        return false;
+    }
+    if (madeVm == nullptr) {
+        std::error_code missing;
+        if (classPath.empty() || !std::filesystem::exists(classPath, missing)) {
+            error = "the activity's class path \"" + classPath + "\" does not exist";
+            return false;
+        }
+        if (!makeVm(classPath, error)) {
+            return false;
+        }
+    }
+    JNIEnv* env = currentEnv();
+    if (env == nullptr) {
+        error = "cannot attach this thread to the Java VM";
+        return false;
+    }
+    if (!prepareActivity(env, bridgeLog, error)) {
+        return false;
+    }
+    engine::jni::setJavaVM(madeVm);
+    handedOver = true;
+    return true;
+}
+
+void JavaVm::stop() {
+    if (!handedOver) {
+        return;
+    }
+    engine::jni::setJavaVM(nullptr);
+    handedOver = false;
+    if (JNIEnv* env = currentEnv()) {
+        callStatic(env, "desktopStop");
+    }
+}
+
+bool JavaVm::started() {
+    return handedOver;
+}
+
+JavaBridgeHost::JavaBridgeHost(std::string classPath) : classPath_(std::move(classPath)) {}
+
+bool JavaBridgeHost::start(const Options& options, std::string& error) {
+    if (!JavaVm::available()) {
+        // Not fatal: the game runs on, and every bridge call logs that it has no VM.
+        engine::log("hamcam: %s; running as with --no-java",
+                    "no Java VM in a build with AddressSanitizer");
+        return true;
+    }
+    return JavaVm::start(classPath_, options.bridgeLogFile.value_or(""), error);
+}
+
+void JavaBridgeHost::stop() {
+    JavaVm::stop();
+}
+
+} // namespace desktop
