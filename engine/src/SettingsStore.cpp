@@ -16,6 +16,9 @@ using settings::Value;
 
 namespace {
 
+// 256 KB of log with the default page size.
+constexpr int kFlushPages = 64;
+
 bool pathExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
@@ -56,7 +59,6 @@ struct SettingsStore::State {
     std::unique_ptr<SettingsStoreDatabase> database;
     std::string path;
     std::uint64_t commits = 0;
-    bool unflushed = false;
 
     const Value* find(const std::string& key) const {
         const auto it = values.find(key);
@@ -68,7 +70,6 @@ struct SettingsStore::State {
         values.clear();
         path.clear();
         commits = 0;
-        unflushed = false;
     }
 
     // Takes over an opened database and its rows. Rows this build cannot read stay in the file
@@ -113,7 +114,6 @@ struct SettingsStore::State {
             return;
         }
         ++commits;
-        unflushed = true;
         if (it != values.end()) {
             it->second = std::move(value);
         } else {
@@ -211,15 +211,15 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 }
 
 void SettingsStore::flush() {
-    if (!state_->database || !state_->unflushed) {
+    // Every set is durable already; folding the log costs two syncs of its own, so it is done only
+    // once the log has grown enough to be worth keeping short.
+    if (!state_->database || state_->database->uncheckpointedPages() < kFlushPages) {
         return;
     }
     std::string error;
     if (!state_->database->checkpoint(error)) {
         log("settings store %s: checkpoint failed (%s)", state_->path.c_str(), error.c_str());
-        return;
     }
-    state_->unflushed = false;
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace engine::settings {
 
 namespace {
@@ -9,6 +11,8 @@ namespace {
 // Only this process writes the store; a lock held longer than this means another program has the
 // file open, and a set should fail rather than freeze the game.
 constexpr int kBusyTimeoutMs = 250;
+// SQLite's own default: past this many pages a commit folds the log into the main file.
+constexpr int kAutoCheckpointPages = 1000;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings ("
                                      "key TEXT PRIMARY KEY NOT NULL, "
@@ -17,6 +21,8 @@ constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings ("
 constexpr const char* kPut = "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
                              "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
                              "value = excluded.value";
+constexpr const char* kListTables =
+    "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings ORDER BY key";
 
 SettingsStoreDatabase::Failure classify(int code) {
@@ -89,27 +95,46 @@ SettingsStoreDatabase::OpenResult SettingsStoreDatabase::openWith(const std::str
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // Closing would fold a leftover write-ahead log into a file that is about to be moved aside;
+    // the log goes with it instead. Turned back on once the file is accepted.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(raw, "main") == 1) {
         return fail(Failure::Unusable, "the file cannot be written");
     }
-    // The first statements read the file's header and fail on anything that is not a database.
+    // Nothing is written before the file has proved to be a sound store of ours: a file that is
+    // moved aside keeps the bytes it had. The check reads the header first and fails on anything
+    // that is not a database.
     std::vector<std::string> text;
-    if ((rc = runCollecting(raw, "PRAGMA journal_mode=WAL", nullptr)) != SQLITE_OK ||
-        (rc = runCollecting(raw, "PRAGMA synchronous=FULL", nullptr)) != SQLITE_OK ||
-        (rc = runCollecting(raw, "PRAGMA quick_check", &text)) != SQLITE_OK) {
+    if ((rc = runCollecting(raw, "PRAGMA quick_check", &text)) != SQLITE_OK) {
         return fail(classify(rc), describe(raw, rc));
     }
     if (text.size() != 1 || text.front() != "ok") {
         return fail(Failure::Unusable, "damaged: " + (text.empty() ? std::string() : text.front()));
     }
+    std::vector<std::string> tables;
+    if ((rc = runCollecting(raw, kListTables, &tables)) != SQLITE_OK) {
+        return fail(classify(rc), describe(raw, rc));
+    }
+    const bool hasSettings = std::find(tables.begin(), tables.end(), "settings") != tables.end();
+    if (!hasSettings && !tables.empty()) {
+        return fail(Failure::Unusable, "a database without a settings table");
+    }
+    std::string error;
+    if (hasSettings && !database->readRows(result.rows, error)) {
+        return fail(classify(sqlite3_errcode(raw)), error);
+    }
+    if ((rc = runCollecting(raw, "PRAGMA journal_mode=WAL", nullptr)) != SQLITE_OK ||
+        (rc = runCollecting(raw, "PRAGMA synchronous=FULL", nullptr)) != SQLITE_OK) {
+        return fail(classify(rc), describe(raw, rc));
+    }
     if ((rc = runCollecting(raw, kCreateTable, nullptr)) != SQLITE_OK) {
         return fail(classify(rc), describe(raw, rc));
     }
-    std::string error;
-    if (!database->prepare(error) || !database->readRows(result.rows, error)) {
-        rc = sqlite3_errcode(raw);
-        return fail(classify(rc), error);
+    if (!database->prepare(error)) {
+        return fail(classify(sqlite3_errcode(raw)), error);
     }
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_wal_hook(raw, &SettingsStoreDatabase::afterCommit, database.get());
     result.database = std::move(database);
     return result;
 }
@@ -166,13 +191,28 @@ bool SettingsStoreDatabase::put(const std::string& key, const char* type, const 
 }
 
 bool SettingsStoreDatabase::checkpoint(std::string& error) {
+    int logPages = 0;
+    int copiedPages = 0;
     const int rc =
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
     if (rc != SQLITE_OK) {
         error = describe(db_, rc);
         return false;
     }
+    uncheckpointedPages_ = logPages > copiedPages ? logPages - copiedPages : 0;
     return true;
+}
+
+// Runs after every commit in write-ahead-log mode, in place of SQLite's automatic checkpoint,
+// which this hook replaces.
+int SettingsStoreDatabase::afterCommit(void* self, sqlite3* db, const char* name, int pages) {
+    auto* database = static_cast<SettingsStoreDatabase*>(self);
+    database->uncheckpointedPages_ = pages;
+    if (pages >= kAutoCheckpointPages) {
+        std::string ignored;
+        database->checkpoint(ignored);
+    }
+    return SQLITE_OK;
 }
 
 bool SettingsStoreDatabase::integrityOk() {

@@ -50,6 +50,8 @@ public:
              std::string& error);
     // Passive checkpoint of the write-ahead log into the main file.
     bool checkpoint(std::string& error);
+    // Pages committed to the write-ahead log and not yet copied into the main file.
+    int uncheckpointedPages() const { return uncheckpointedPages_; }
     bool integrityOk();
 
 private:
@@ -58,8 +60,11 @@ private:
     bool prepare(std::string& error);
     bool readRows(std::vector<Row>& rows, std::string& error);
 
+    static int afterCommit(void* self, sqlite3* db, const char* name, int pages);
+
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
+    int uncheckpointedPages_ = 0;
 };
 
 } // namespace engine::settings

@@ -227,22 +227,43 @@ TEST_F(SettingsStoreTest, OnlyAChangedValueCommits) {
     EXPECT_TRUE(s.has("FreshBool"));
 }
 
-TEST_F(SettingsStoreTest, FlushFoldsTheLogIntoTheMainFile) {
-    namespace fs = std::filesystem;
+// The main file without its write-ahead log, as a copy or a backup would see it.
+void openMainFileOnly(SettingsStore& s, const std::string& path, const std::string& copy) {
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(s.open(copy));
+}
+
+TEST_F(SettingsStoreTest, FlushFoldsALongLogIntoTheMainFile) {
+    const std::string path = file("settings.sqlite");
+    SettingsStore s;
+    ASSERT_TRUE(s.open(path));
+    // A frame's worth of timer writes for a few seconds.
+    for (int i = 1; i <= 300; ++i) {
+        s.setFloat("CameraSec_" + std::to_string(i % 6), static_cast<float>(i) / 60.0f);
+        s.flush();
+    }
+    s.setString("ResumeBGMName", "bgm_game");
+    for (int i = 0; i < 100; ++i) {
+        s.setInt("HamsterPoint", i);
+    }
+    s.flush();
+    SettingsStore copy;
+    openMainFileOnly(copy, path, file("copy.sqlite"));
+    EXPECT_EQ(copy.getInt("HamsterPoint"), 99);
+    EXPECT_EQ(copy.getString("ResumeBGMName"), "bgm_game");
+    EXPECT_EQ(copy.getFloat("CameraSec_0"), 5.0f);
+}
+
+TEST_F(SettingsStoreTest, CloseFoldsTheLogIntoTheMainFile) {
     const std::string path = file("settings.sqlite");
     SettingsStore s;
     ASSERT_TRUE(s.open(path));
     s.setInt("HamsterPoint", 1200);
-    s.setString("ResumeBGMName", "bgm_game");
-    // Until the flush the values may sit in the write-ahead log only; after it the main file alone
-    // holds them.
-    s.flush();
-    const std::string copy = file("copy.sqlite");
-    fs::copy_file(path, copy);
-    SettingsStore fromCopy;
-    ASSERT_TRUE(fromCopy.open(copy));
-    EXPECT_EQ(fromCopy.getInt("HamsterPoint"), 1200);
-    EXPECT_EQ(fromCopy.getString("ResumeBGMName"), "bgm_game");
+    s.close();
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    SettingsStore copy;
+    openMainFileOnly(copy, path, file("copy.sqlite"));
+    EXPECT_EQ(copy.getInt("HamsterPoint"), 1200);
 }
 
 TEST_F(SettingsStoreTest, CloseEmptiesTheStoreAndReopenRestoresIt) {

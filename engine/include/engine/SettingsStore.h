@@ -77,8 +77,10 @@ public:
     void setBool(const std::string& key, bool value);
     void setString(const std::string& key, const std::string& value);
 
-    // Folds the write-ahead log into the main file. Every set is already durable without it; this
-    // only keeps the log short. Does nothing when nothing was committed since the last flush.
+    // Every set is durable when it returns, so there is nothing left to save. Folds the
+    // write-ahead log into the main file once the log holds 64 pages (256 KB) or more, which keeps
+    // it short; cheaper calls do nothing, so calling it after every set costs nothing. close() and
+    // the end of the process fold the whole log.
     void flush();
 
     // Every stored key, sorted by key.
