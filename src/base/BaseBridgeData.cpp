@@ -1,0 +1,5 @@
+#include "base/BaseBridgeData.h"
+
+BaseBridgeData* BaseBridgeData::create() {
+    return engine::createAutoreleased<BaseBridgeData>();
+}

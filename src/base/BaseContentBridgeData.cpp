@@ -1,0 +1,5 @@
+#include "base/BaseContentBridgeData.h"
+
+BaseContentBridgeData* BaseContentBridgeData::create() {
+    return engine::createAutoreleased<BaseContentBridgeData>();
+}

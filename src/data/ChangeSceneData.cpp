@@ -1,0 +1,84 @@
+#include "data/ChangeSceneData.h"
+
+#include "data/CommonConstData.h"
+#include "data/State.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "game/GameScene.h"
+#include "lib/SingletonGameState.h"
+#include "logo/LogoScene.h"
+
+#include <array>
+
+namespace data {
+
+namespace {
+
+struct SceneEntry {
+    int createState;
+    // nullptr while the screen is not part of the build yet.
+    engine::Scene* (*make)();
+};
+
+constexpr int kMinKind = 1;
+constexpr int kMaxKind = 14;
+
+const std::array<SceneEntry, kMaxKind>& sceneTable() {
+    static const std::array<SceneEntry, kMaxKind> table{{
+        {State::FLOW_LOGO_CREATE_CLASS, &logo::LogoScene::createScene},
+        {State::FLOW_GAME_CREATE_CLASS, &game::GameScene::createScene},
+        {State::FLOW_HARVEST_CREATE_CLASS, nullptr},
+        {State::FLOW_GROW_CREATE_CLASS, nullptr},
+        {State::FLOW_STAR_CREATE_CLASS, nullptr},
+        {State::FLOW_ALBUM_CREATE_CLASS, nullptr},
+        {State::FLOW_STARSTORY_CREATE_CLASS, nullptr},
+        {State::FLOW_STARSTORY2_CREATE_CLASS, nullptr},
+        {State::FLOW_STARSTORY3_CREATE_CLASS, nullptr},
+        {State::FLOW_NEGLECTHARVEST_CREATE_CLASS, nullptr},
+        {State::FLOW_OPTION_CREATE_CLASS, nullptr},
+        {State::FLOW_TUTORIAL_CREATE_CLASS, nullptr},
+        {State::FLOW_ENDING_CREATE_CLASS, nullptr},
+        {State::FLOW_STAFFROLL_CREATE_CLASS, nullptr},
+    }};
+    return table;
+}
+
+const SceneEntry* findEntry(ChangeSceneData::SCENE_KIND kind) {
+    if (kind < kMinKind || kind > kMaxKind) {
+        return nullptr;
+    }
+    return &sceneTable()[static_cast<std::size_t>(kind - kMinKind)];
+}
+
+} // namespace
+
+bool ChangeSceneData::hasScene(SCENE_KIND kind) const {
+    const SceneEntry* entry = findEntry(kind);
+    return entry != nullptr && entry->make != nullptr;
+}
+
+int ChangeSceneData::getCreateState(SCENE_KIND kind) const {
+    const SceneEntry* entry = findEntry(kind);
+    return entry != nullptr ? entry->createState : CommonConstData::INIT_VALUE_INT;
+}
+
+engine::Scene* ChangeSceneData::createScene(SCENE_KIND kind) {
+    const SceneEntry* entry = findEntry(kind);
+    if (entry == nullptr || entry->make == nullptr) {
+        engine::log("シーン %d はまだない", kind);
+        return nullptr;
+    }
+    lib::SingletonGameState* state = lib::SingletonGameState::getInstance();
+    int previous = state->state();
+    // The state names the new scene before its layer is made: the old scene's actors stop at
+    // once and the new layer builds itself in its first frame.
+    state->changeState(entry->createState);
+    engine::Scene* scene = entry->make();
+    if (scene == nullptr) {
+        engine::log("シーン %d を作れなかった", kind);
+        state->changeState(previous);
+    }
+    return scene;
+}
+
+} // namespace data
