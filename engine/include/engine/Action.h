@@ -39,7 +39,8 @@ private:
     // Set by the action manager once the action has been stopped or has finished; the entry is
     // dropped at the next compaction.
     bool retired_ = false;
-    bool managed_ = false;
+    // The node whose action list holds the action (until the entry is dropped).
+    Node* owner_ = nullptr;
 };
 
 // An action with a known length in seconds (0 for instants).

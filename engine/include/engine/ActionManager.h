@@ -20,7 +20,8 @@ public:
 
     // Starts `action` on `target` (retaining both). An action already running is refused.
     void addAction(Action* action, Node* target);
-    void removeAction(Action* action);
+    // Stops the action; with `from` given, only if it runs on that node.
+    void removeAction(Action* action, const Node* from = nullptr);
     void removeAllActionsFromTarget(Node* target);
     void removeActionByTag(int tag, Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
@@ -36,6 +37,9 @@ private:
     void markStopped(Action* action);
 
     std::vector<Node*> targets_;
+    // Reused between compactions so that a frame allocates nothing.
+    std::vector<Action*> releasedActions_;
+    std::vector<Node*> releasedTargets_;
     bool dirty_ = false;
 };
 

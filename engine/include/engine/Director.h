@@ -108,6 +108,7 @@ private:
     std::vector<RefPtr<Scene>> stack_;
     std::vector<PendingSwitch> pending_;
     bool applying_ = false;
+    bool inFrame_ = false;
 
     double animationInterval_ = 1.0 / 60.0;
     bool animating_ = true;

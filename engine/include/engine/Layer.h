@@ -16,6 +16,7 @@ class Layer : public Node, public TouchDelegate {
 public:
     static Layer* create();
     bool init() override;
+    ~Layer() override;
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }

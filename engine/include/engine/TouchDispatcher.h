@@ -2,13 +2,14 @@
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "engine/Touch.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
-class Touch;
 class TouchDelegate;
 
 // Hands touch events to the registered receivers in priority order (lower numbers first, equal
@@ -60,6 +61,8 @@ private:
     void compactEntries();
 
     std::vector<Entry> entries_;
+    // Index of the first entry added during the event under way (none: the largest size_t).
+    std::size_t pendingFrom_ = static_cast<std::size_t>(-1);
     std::vector<RefPtr<Touch>> active_;
     unsigned nextOrder_ = 0;
     int dispatching_ = 0;

@@ -1,0 +1,288 @@
+#include "engine/Director.h"
+
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Transition.h"
+
+namespace engine {
+
+namespace {
+// A scene whose onEnter keeps asking for new switches must not hang the frame.
+constexpr int kMaxSwitchesPerApply = 64;
+} // namespace
+
+Director& Director::instance() {
+    static Director director;
+    return director;
+}
+
+Director::Director() {
+    // The pool's storage is made first, so it is still there when the director's destructor
+    // drains it at exit.
+    (void)AutoreleasePool::size();
+}
+
+Director::~Director() {
+    reset();
+}
+
+void Director::setRenderer(Renderer* renderer) {
+    renderer_ = renderer;
+    if (renderer_ != nullptr) {
+        renderer_->setDesignSize(designSize_);
+    }
+}
+
+// --- scenes ---
+
+void Director::runWithScene(Scene* scene) {
+    queue(SwitchKind::Run, scene);
+    if (!inFrame_ && stack_.empty()) {
+        // The very first scene starts at once, so the next frame already updates and draws it.
+        applyPendingSwitches();
+    }
+}
+
+void Director::replaceScene(Scene* scene) {
+    queue(SwitchKind::Replace, scene);
+}
+
+void Director::pushScene(Scene* scene) {
+    queue(SwitchKind::Push, scene);
+}
+
+void Director::popScene() {
+    queue(SwitchKind::Pop, nullptr);
+}
+
+Scene* Director::getRunningScene() const {
+    return stack_.empty() ? nullptr : stack_.back().get();
+}
+
+void Director::queue(SwitchKind kind, Scene* scene) {
+    if (kind != SwitchKind::Pop && scene == nullptr) {
+        engine::log("Director: no scene given to switch to; the running scene stays");
+        return;
+    }
+    pending_.push_back(PendingSwitch{kind, RefPtr<Scene>(scene)});
+}
+
+TransitionScene* Director::runningTransition() const {
+    return stack_.empty() ? nullptr : stack_.back()->asTransition();
+}
+
+void Director::applyPendingSwitches() {
+    if (applying_) {
+        return;
+    }
+    applying_ = true;
+    for (int done = 0; done < kMaxSwitchesPerApply && !pending_.empty(); ++done) {
+        PendingSwitch next = std::move(pending_.front());
+        pending_.erase(pending_.begin());
+        apply(next.kind, next.scene.get());
+    }
+    applying_ = false;
+}
+
+void Director::enterAsTop(Scene* scene) {
+    scene->onEnter();
+    if (scene->asTransition() == nullptr) {
+        scene->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::leave(Scene* scene, bool cleanup) {
+    if (scene->isRunning()) {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+    }
+    if (cleanup) {
+        scene->cleanup();
+    }
+}
+
+void Director::apply(SwitchKind kind, Scene* scene) {
+    if (scene != nullptr && scene->isRunning()) {
+        engine::log("Director: the scene to switch to is already running; switch ignored");
+        return;
+    }
+    // A switch while a transition plays ends the transition first, at the new scene.
+    if (runningTransition() != nullptr) {
+        finishTransition();
+    }
+    if (kind != SwitchKind::Pop && stack_.empty()) {
+        stack_.emplace_back(scene);
+        enterAsTop(scene);
+        return;
+    }
+    switch (kind) {
+    case SwitchKind::Run:
+        engine::log("Director: runWithScene while a scene runs; replacing it");
+        [[fallthrough]];
+    case SwitchKind::Replace: {
+        RefPtr<Scene> old = stack_.back();
+        if (TransitionScene* transition = scene->asTransition()) {
+            transition->setOutScene(old.get(), false);
+        } else {
+            leave(old.get(), true);
+        }
+        stack_.back() = scene;
+        enterAsTop(scene);
+        break;
+    }
+    case SwitchKind::Push: {
+        Scene* covered = stack_.back().get();
+        if (TransitionScene* transition = scene->asTransition()) {
+            transition->setOutScene(covered, true);
+        } else {
+            leave(covered, false);
+        }
+        stack_.emplace_back(scene);
+        enterAsTop(scene);
+        break;
+    }
+    case SwitchKind::Pop: {
+        if (stack_.size() < 2) {
+            engine::log("Director: popScene with no scene below; ignored");
+            return;
+        }
+        RefPtr<Scene> top = stack_.back();
+        stack_.pop_back();
+        leave(top.get(), true);
+        enterAsTop(stack_.back().get());
+        break;
+    }
+    }
+}
+
+void Director::finishTransition() {
+    RefPtr<TransitionScene> transition(runningTransition());
+    if (!transition) {
+        return;
+    }
+    Scene* out = transition->getOutScene();
+    RefPtr<Scene> in(transition->getInScene());
+    transition->handOverScenes();
+    if (out != nullptr) {
+        if (out->isRunning()) {
+            out->onExit();
+        }
+        if (!transition->keepsOutScene()) {
+            out->cleanup();
+        }
+    }
+    transition->onExit();
+    transition->cleanup();
+    stack_.back() = in;
+    in->onEnterTransitionDidFinish();
+}
+
+// --- frames ---
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) {
+        animationInterval_ = seconds;
+    }
+}
+
+void Director::stopAnimation() {
+    animating_ = false;
+}
+
+void Director::startAnimation() {
+    animating_ = true;
+}
+
+void Director::mainLoop(float dt) {
+    if (!animating_) {
+        return;
+    }
+    inFrame_ = true;
+    applyPendingSwitches();
+    actionManager_.update(dt);
+    scheduler_.update(dt);
+    if (TransitionScene* transition = runningTransition()) {
+        transition->advance(dt);
+    }
+    applyPendingSwitches();
+    if (TransitionScene* transition = runningTransition(); transition && transition->isFinished()) {
+        finishTransition();
+    }
+    draw();
+    actionManager_.compact();
+    ++totalFrames_;
+    inFrame_ = false;
+    AutoreleasePool::drain();
+}
+
+void Director::draw() {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    renderer_->beginFrame(clearColor_);
+    if (Scene* scene = getRunningScene()) {
+        scene->visit(*renderer_, DrawState{});
+    }
+    renderer_->endFrame();
+}
+
+// --- design resolution ---
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    (void)policy; // show-all is the only policy
+    if (width <= 0 || height <= 0) {
+        engine::log("Director: design resolution %.0f x %.0f refused", width, height);
+        return;
+    }
+    designSize_ = Size(width, height);
+    if (renderer_ != nullptr) {
+        renderer_->setDesignSize(designSize_);
+    }
+}
+
+ShowAllMapping Director::mappingFor(Size windowPixels) const {
+    return ShowAllMapping::compute(designSize_, windowPixels);
+}
+
+Vec2 Director::convertWindowToDesign(Vec2 windowPixel, Size windowPixels) const {
+    return mappingFor(windowPixels).windowToDesign(windowPixel);
+}
+
+// --- reset ---
+
+void Director::reset() {
+    pending_.clear();
+    if (!stack_.empty()) {
+        Scene* top = stack_.back().get();
+        if (top->isRunning()) {
+            top->onExitTransitionDidStart();
+            top->onExit();
+        }
+        for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+            (*it)->cleanup();
+        }
+    }
+    std::vector<RefPtr<Scene>> scenes;
+    scenes.swap(stack_);
+    scenes.clear();
+    pending_.clear();
+    // Twice: releasing the last objects may run destructors that queue or stop more.
+    for (int round = 0; round < 2; ++round) {
+        actionManager_.clear();
+        scheduler_.clear();
+        touchDispatcher_.clear();
+        AutoreleasePool::drain();
+    }
+    renderer_ = nullptr;
+    applying_ = false;
+    inFrame_ = false;
+    animationInterval_ = 1.0 / 60.0;
+    animating_ = true;
+    displayStats_ = false;
+    totalFrames_ = 0;
+    clearColor_ = Color4B{0, 0, 0, 255};
+    designSize_ = Size(640, 960);
+}
+
+} // namespace engine
