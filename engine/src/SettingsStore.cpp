@@ -123,8 +123,10 @@ struct SettingsStore::State {
 };
 
 SettingsStore& SettingsStore::instance() {
-    static SettingsStore store;
-    return store;
+    // Never destroyed, so that code running during exit can still read and write; the file needs
+    // no closing, since every commit is already safe.
+    static SettingsStore* const store = new SettingsStore;
+    return *store;
 }
 
 SettingsStore::SettingsStore() : state_(std::make_unique<State>()) {}

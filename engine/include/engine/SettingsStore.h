@@ -13,8 +13,9 @@ namespace engine {
 // Reads come from an in-memory copy and never touch the disk. Every set that changes a value is
 // committed to an SQLite file (write-ahead log, full sync) before it returns, so a set that has
 // returned survives the process being killed. A set of the value already stored (same type, same
-// bits) commits nothing. When a commit fails the set is dropped with a log line and the key keeps
-// its previous value: what reads return is always what the file holds.
+// bits) commits nothing; a set of an absent key always commits, also of the type's zero. When a
+// commit fails the set is dropped with a log line and the key keeps its previous value: what reads
+// return is always what the file holds.
 //
 // Absent keys read as the type's zero (0, 0.0f, false, "") and reading never creates a key.
 //
@@ -31,10 +32,10 @@ namespace engine {
 // ("0.1", "-0", "inf", "nan"), bools as "true"/"false", strings as they are.
 //
 // A store file that cannot be used (not a database, damaged, a directory, a database of another
-// kind) is renamed to path + ".corrupt" (".corrupt.1", ".corrupt.2", ... when that exists) with one
-// log line naming both paths, and a fresh store is made in its place. Transient failures (the file
-// locked by another process, a full disk, no memory) leave the file where it is and the store
-// keeps its settings in memory for this run.
+// kind, not writable) is renamed to path + ".corrupt" (".corrupt.1", ".corrupt.2", ... when that
+// exists) with one log line naming both paths, and a fresh store is made in its place. Transient
+// failures (the file locked by another process, a full disk, no memory) leave the file where it is
+// and the store keeps its settings in memory for this run.
 //
 // One thread only: the store is not synchronised.
 class SettingsStore {
@@ -48,8 +49,8 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
-    // The process-wide store. Until open() is called it keeps its settings in an in-memory
-    // database, silently.
+    // The process-wide store, created on first use and never destroyed. Until open() is called it
+    // keeps its settings in an in-memory database, silently.
     static SettingsStore& instance();
 
     SettingsStore();
@@ -78,9 +79,8 @@ public:
     void setString(const std::string& key, const std::string& value);
 
     // Every set is durable when it returns, so there is nothing left to save. Folds the
-    // write-ahead log into the main file once the log holds 64 pages (256 KB) or more, which keeps
-    // it short; cheaper calls do nothing, so calling it after every set costs nothing. close() and
-    // the end of the process fold the whole log.
+    // write-ahead log into the main file once the log holds 64 pages (256 KB) or more and does
+    // nothing otherwise, so calling it after every set is cheap. close() folds the whole log.
     void flush();
 
     // Every stored key, sorted by key.
