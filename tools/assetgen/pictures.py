@@ -1,0 +1,618 @@
+"""Every picture that is not a background: cameras, bars, eyecatches, panels, labels, effects,
+the ending and staff-roll pictures and the logo."""
+
+import math
+import random
+
+from PIL import Image, ImageFilter
+
+from . import catalogue, food_icons, hamster, stars, ui
+from .canvas import (CREAM, OUTLINE, RARITY_COLOURS, TEXT, WHITE, Canvas, darker, lighter, radial_glow, rays,
+                     rgba, star_points)
+
+KIND_COLOURS = {k: hamster.KIND_STYLE[k]["body"] for k in catalogue.KINDS}
+
+# live cameras --------------------------------------------------------------
+CAMERA_SCENES = [
+    ((150, 210, 255), (150, 215, 120)),  # 0 meadow
+    ((255, 200, 150), (240, 220, 160)),  # 1 desert at dusk
+    ((120, 200, 230), (90, 170, 220)),  # 2 seaside
+    ((200, 180, 255), (240, 240, 255)),  # 3 snowfield
+    ((255, 220, 230), (250, 180, 200)),  # 4 blossom
+    ((100, 110, 180), (120, 110, 90)),  # 5 night cave
+]
+
+
+def camera_window(d, stem, state):
+    """A little monitor; state 'off' shows the live view, 'dis' a dimmed waiting view,
+    'close' a locked shutter."""
+    c = Canvas(d, d)
+    ow = d * 0.03
+    sky, ground = CAMERA_SCENES[stem]
+    c.rrect(ow, ow, d - ow, d - ow, d * 0.12, fill=(255, 250, 240), width=ow)
+    x0, y0, x1, y1 = d * 0.09, d * 0.09, d * 0.91, d * 0.83
+    if state == "close":
+        c.rrect(x0, y0, x1, y1, d * 0.06, fill=(120, 120, 135), width=ow * 0.7)
+        for i in range(1, 6):
+            y = y0 + (y1 - y0) * i / 6
+            c.line([(x0 + ow, y), (x1 - ow, y)], fill=(95, 95, 110), width=ow * 0.8)
+        cx, cy = d / 2, (y0 + y1) / 2
+        c.arc(cx, cy - d * 0.08, d * 0.09, d * 0.1, 180, 360, fill=OUTLINE, width=d * 0.04)
+        c.rrect(cx - d * 0.13, cy - d * 0.08, cx + d * 0.13, cy + d * 0.12, d * 0.03, fill=(255, 210, 80), width=ow)
+        c.circle(cx, cy + d * 0.01, d * 0.025, fill=OUTLINE, outline=None)
+    else:
+        c.rrect(x0, y0, x1, y1, d * 0.06, fill=sky, width=ow * 0.7)
+        c.rect(x0 + ow, (y0 + y1) * 0.62, x1 - ow, y1 - ow, fill=ground)
+        rnd = random.Random(stem)
+        for _ in range(4):
+            c.circle(x0 + rnd.random() * (x1 - x0), y0 + (y1 - y0) * (0.1 + rnd.random() * 0.3), d * 0.015,
+                     fill=(255, 255, 255, 200), outline=None)
+        if state == "dis":
+            c.rrect(x0, y0, x1, y1, d * 0.06, fill=(40, 40, 60, 150), outline=None)
+            c.text(d / 2, (y0 + y1) / 2, "まってね", d * 0.13, fill=WHITE, stroke=d * 0.015, stroke_fill=(40, 40, 60))
+    # the camera's number and a red "live" lamp
+    c.text(d * 0.3, d * 0.91, "CAM %d" % (stem + 1), d * 0.09, fill=TEXT, style="black")
+    lamp = (240, 70, 70) if state == "off" else (150, 150, 150)
+    c.circle(d * 0.78, d * 0.91, d * 0.035, fill=lamp, width=ow * 0.6)
+    return c.image()
+
+
+def hamster_hip(kind):
+    def draw(w, h):
+        c = Canvas(w, h)
+        hamster.draw_hip(c, w / 2, h / 2 + h * 0.04, w * 0.4, kind)
+        return c.image()
+    return draw
+
+
+# common bar -------------------------------------------------------------------
+COMMON_BAR = {
+    "game": ("ホーム", ui.ORANGE, ui.icon_house),
+    "grow": ("そだてる", ui.GREEN, ui.icon_grow),
+    "star": ("ほし", ui.PURPLE, ui.icon_star),
+    "moreapps": ("アプリ", ui.BLUE, ui.icon_apps),
+}
+
+
+def commonbar_button(word, pressed):
+    label, col, icon = COMMON_BAR[word]
+
+    def draw(w, h):
+        c = Canvas(w, h)
+        colour = darker(col, 0.18) if pressed else rgba(col)
+        ow = w * 0.035
+        sink = h * 0.04
+        top = ow + (sink if pressed else 0)
+        if not pressed:
+            c.rrect(ow, ow + sink, w - ow, h - ow, w * 0.22, fill=darker(colour, 0.35), width=ow)
+        c.rrect(ow, top, w - ow, h - ow - (0 if pressed else sink), w * 0.22, fill=colour, width=ow)
+        c.ellipse(w / 2, top + h * 0.16, w * 0.36, h * 0.1, fill=lighter(colour, 0.4), outline=None)
+        icon(c, w / 2, top + h * 0.38, w * 0.2)
+        c.text(w / 2, top + h * 0.74, label, h * 0.17, fill=WHITE, stroke=h * 0.025, stroke_fill=darker(colour, 0.5),
+               max_width=w * 0.85)
+        return c.image()
+    return draw
+
+
+def neglect_badge(w, h):
+    c = Canvas(w, h)
+    c.rrect(2, 2, w - 2, h - 2, h / 2 - 2, fill=WHITE, outline=(230, 60, 60), width=3)
+    return c.image()
+
+
+# grow ---------------------------------------------------------------------------
+def chara_grow(kind, none=False):
+    def draw(w, h):
+        c = Canvas(w, h)
+        hamster.draw_front(c, w / 2, h / 2 + h * 0.04, w * 0.4, kind)
+        img = c.image()
+        if none:
+            img = hamster.silhouette(img)
+            c2 = Canvas(w, h)
+            c2.paste(img, 0, 0)
+            c2.text(w / 2, h / 2 + h * 0.08, "？", w * 0.28, fill=(200, 200, 220), style="black")
+            img = c2.image()
+        return img
+    return draw
+
+
+PROFILES = {
+    "golden": "おおきくて のんびりや",
+    "djunga": "せなかの しまが じまん",
+    "roboro": "ちいさくて すばしっこい",
+    "canbel": "ちょっぴり きが つよい",
+    "black": "おなかが まっくろ",
+}
+
+
+def profile_plate(kind):
+    def draw(w, h):
+        c = Canvas(w, h)
+        col = KIND_COLOURS.get(kind, (170, 170, 185))
+        ow = 2.5
+        c.rrect(ow, ow, w - ow, h - ow, 14, fill=(255, 252, 244), width=ow)
+        c.rrect(ow * 3, ow * 3, w - ow * 3, h * 0.52, 10, fill=col, outline=None)
+        name = catalogue.KIND_NAMES[kind] if kind else "？？？"
+        c.text(w / 2, h * 0.3, name, 17, fill=WHITE, stroke=2.5, stroke_fill=darker(col, 0.45), max_width=w - 20)
+        c.text(w / 2, h * 0.74, PROFILES[kind] if kind else "まだ であっていない", 14, fill=TEXT, max_width=w - 20)
+        return c.image()
+    return draw
+
+
+def timebar_back(colour, caption):
+    """Frame of a level bar: a caption on top, the slot the front picture fills at (+30, -32)."""
+    def draw(w, h):
+        c = Canvas(w, h)
+        c.rrect(2, 2, w - 2, h - 2, 18, fill=(255, 252, 244, 235), width=3)
+        c.text(w / 2 + 30, h * 0.3, caption, 20, fill=TEXT)
+        sx, sy, sw, sh = w / 2 + 30, h / 2 + 32, 236, 28
+        c.rrect(sx - sw / 2, sy - sh / 2, sx + sw / 2, sy + sh / 2, sh / 2, fill=(90, 80, 80), width=3)
+        return c.image()
+    return draw
+
+
+def timebar_front(colour):
+    def draw(w, h):
+        c = Canvas(w, h)
+        c.rrect(1, 1, w - 1, h - 1, h / 2 - 1, fill=colour, outline=None)
+        c.rrect(4, 3, w - 4, h * 0.45, h * 0.2, fill=lighter(colour, 0.45), outline=None)
+        return c.image()
+    return draw
+
+
+def back_score(w, h):
+    c = Canvas(w, h)
+    c.rrect(3, 3, w - 3, h - 3, 26, fill=(255, 250, 235, 200), width=3)
+    c.text(40, 112, "Lv", 24, fill=TEXT, style="black")
+    c.text(112, 232, "あと", 20, fill=TEXT)
+    return c.image()
+
+
+def back_starname(w, h):
+    c = Canvas(w, h)
+    c.rrect(2, 2, w - 2, h - 2, h / 2 - 2, fill=(60, 50, 120, 220), outline=(255, 230, 150), width=3)
+    for x in (h * 0.5, w - h * 0.5):
+        c.star(x, h / 2, h * 0.28, h * 0.12, 5, -90, fill=(255, 230, 120), outline=None, width=0)
+    return c.image()
+
+
+# effects -------------------------------------------------------------------------
+def shine_rays(colour, count):
+    def draw(w, h):
+        c = Canvas(w, h, ss=2)
+        rays(c, w / 2, h / 2, w * 0.08, w * 0.5, count, rgba(colour, 150))
+        img = c.image()
+        glow = radial_glow(w, h, (255, 255, 230), 200, 2.0)
+        glow.alpha_composite(img)
+        return glow
+    return draw
+
+
+def effect_shine(w, h):
+    """Four 70 x 70 sparkles: gold, pink, blue and white, falling on rare catches."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    cols = [(255, 220, 80), (255, 150, 190), (130, 200, 255), (255, 255, 255)]
+    for i in range(4):
+        c = Canvas(70, 70)
+        pts = 4 if i % 2 == 0 else 5
+        c.polygon(star_points(35, 35, 31, 10, pts, -90), fill=cols[i], outline=darker(cols[i], 0.3), width=2)
+        c.circle(35, 35, 6, fill=WHITE, outline=None)
+        img.alpha_composite(c.image(), ((i % 2) * 70, (i // 2) * 70))
+    return img
+
+
+def sparkle(colour, points=4, core=True):
+    def draw(w, h):
+        glow = radial_glow(w, h, colour, 160, 2.2)
+        c = Canvas(w, h)
+        c.polygon(star_points(w / 2, h / 2, w * 0.48, w * 0.12, points, -90), fill=lighter(colour, 0.5), outline=None,
+                  width=0)
+        if core:
+            c.circle(w / 2, h / 2, w * 0.1, fill=WHITE, outline=None)
+        glow.alpha_composite(c.image())
+        return glow
+    return draw
+
+
+def fireline(w, h):
+    """The launch trail: a flame tapering from the pad (left end) to the star (right end)."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    px = img.load()
+    for x in range(w):
+        t = x / (w - 1)
+        half = (h / 2 - 2) * (0.35 + 0.65 * t)
+        for y in range(h):
+            d = abs(y - (h - 1) / 2) / max(1, half)
+            if d < 1:
+                core = max(0.0, 1 - d * 1.6)
+                r = 255
+                g = int(150 + 105 * core)
+                b = int(60 + 180 * core)
+                a = int(255 * (1 - d ** 2) * (0.45 + 0.55 * t))
+                px[x, y] = (r, g, b, a)
+    return img
+
+
+def light_beam(side):
+    def draw(w, h):
+        c = Canvas(w, h, ss=2)
+        x0 = 0 if side == "left" else w
+        col = (255, 240, 160, 70) if side == "left" else (180, 220, 255, 70)
+        for k, spread in enumerate((0.55, 0.35)):
+            d = 1 if side == "left" else -1
+            c.polygon([(x0, h), (x0 + d * w * 0.15, h), (x0 + d * w * (0.55 + spread), 0), (x0 + d * w * (0.55 - spread * 0.6), 0)],
+                      fill=col, outline=None, width=0)
+        return c.image()
+    return draw
+
+
+def illumination(variant):
+    """Garlands of coloured bulbs along the screen edges; the two pictures swap lit bulbs."""
+    def draw(w, h):
+        c = Canvas(w, h, ss=2)
+        cols = [(255, 90, 90), (255, 220, 80), (110, 210, 120), (110, 170, 255), (230, 120, 230)]
+        n = 0
+        for edge in range(4):
+            count = 9 if edge % 2 == 0 else 13
+            for i in range(count):
+                t = (i + 0.5) / count
+                if edge == 0:
+                    x, y = t * w, 14 + math.sin(t * math.pi * 4) * 6
+                elif edge == 2:
+                    x, y = t * w, h - 14 - math.sin(t * math.pi * 4) * 6
+                elif edge == 1:
+                    x, y = w - 12, t * h
+                else:
+                    x, y = 12, t * h
+                lit = (n + variant) % 2 == 0
+                col = cols[n % len(cols)]
+                if lit:
+                    c.circle(x, y, 11, fill=rgba(col, 90), outline=None)
+                    c.circle(x, y, 6, fill=lighter(col, 0.3), outline=OUTLINE, width=1.2)
+                else:
+                    c.circle(x, y, 5, fill=rgba(darker(col, 0.4), 200), outline=OUTLINE, width=1.2)
+                n += 1
+        return c.image()
+    return draw
+
+
+def effect_sound(food):
+    """A speech bubble with the food's sound word and a small picture of the food."""
+    def draw(w, h):
+        c = Canvas(w, h)
+        col = RARITY_COLOURS[food.rarity]
+        word = SOUND_WORDS[food.key]
+        pts = []
+        for i in range(24):
+            a = i / 24 * math.tau
+            r = 1.0 if i % 2 == 0 else 0.9
+            pts.append((w / 2 + math.cos(a) * (w / 2 - 6) * r, h / 2 - 4 + math.sin(a) * (h / 2 - 12) * r))
+        c.polygon(pts, fill=(255, 255, 255, 240), outline=col, width=3.5)
+        c.polygon([(w * 0.3, h - 20), (w * 0.22, h - 3), (w * 0.42, h - 16)], fill=(255, 255, 255, 240), outline=None)
+        c.text(w / 2 + 16, h / 2 - 4, word, 30, fill=darker(col, 0.3), style="pop", stroke=3, stroke_fill=WHITE,
+               max_width=w - 70)
+        food_icons.draw_food(c, food, 30, h / 2 - 4, 18)
+        return c.image()
+    return draw
+
+
+SOUND_WORDS = {
+    "golden_sweetpotate": "ホクホク", "golden_radish": "シャキッ", "golden_watermelon": "シャクッ",
+    "golden_bread": "パクッ", "golden_apple": "カリッ", "golden_karaagebento": "モグモグ",
+    "golden_icecream": "ペロッ", "golden_steamedbun": "ハフハフ",
+    "djunga_mitarashi": "モチッ", "djunga_okonomi": "ジュー", "djunga_takoyaki": "ハフッ",
+    "djunga_chocodonuts": "パクッ", "djunga_donuts": "サクッ", "djunga_sweetpotatofries": "カリカリ",
+    "djunga_pizza": "のび〜る",
+    "roboro_corn": "シャクシャク", "roboro_candy": "コロコロ", "roboro_hakataramen": "ズズッ",
+    "roboro_frenchbread": "ガリッ", "roboro_kintarocandy": "ペロペロ", "roboro_cherry": "プチッ",
+    "roboro_natto": "ネバ〜", "roboro_gyudon": "ガツガツ", "roboro_sanukiudon": "ツルツル",
+    "roboro_breadcake": "ふわっ",
+    "canbel_churro": "サクサク", "canbel_yatsuhashi": "モチモチ", "canbel_ikageso": "クニクニ",
+    "canbel_clubarm": "プリッ", "canbel_acorn": "カリコリ", "canbel_strawberry": "あま〜い",
+    "black_ago": "こんがり", "black_gyutan": "コリコリ", "black_doteyaki": "とろ〜り",
+}
+
+
+# eyecatches and panels ----------------------------------------------------------
+def eyecatch_fever_back(w, h):
+    c = Canvas(w, h, ss=2)
+    c.rrect(10, 60, w - 10, h - 60, 60, fill=(255, 120, 150, 230), width=5)
+    rays(c, w / 2, h / 2, 60, w, 20, (255, 200, 120, 120))
+    c.rrect(10, 60, w - 10, h - 60, 60, fill=None, outline=OUTLINE, width=5)
+    c.text(w / 2, h - 130, "カメラが すぐ もどるよ!", 36, fill=WHITE, stroke=5, stroke_fill=(200, 60, 90))
+    return c.image()
+
+
+def logo_fever(w, h):
+    c = Canvas(w, h)
+    c.text(w / 2, h * 0.42, "FEVER TIME!!", h * 0.5, fill=(255, 230, 80), style="black", stroke=h * 0.05,
+           stroke_fill=(220, 50, 80), max_width=w - 16)
+    c.text(w / 2, h * 0.84, "フィーバータイム", h * 0.2, fill=WHITE, stroke=h * 0.03, stroke_fill=(220, 50, 80))
+    return c.image()
+
+
+def chara_fever(pose):
+    def draw(w, h):
+        return hamster.dance_picture(w, "golden", pose)
+    return draw
+
+
+def eyecatch_levelup(w, h):
+    """Level-up banner; the level number is drawn by the game at (280, 180) from the bottom left."""
+    c = Canvas(w, h)
+    c.rrect(6, 30, w - 6, h - 6, 40, fill=(255, 250, 230), width=5)
+    c.rrect(30, 6, w - 30, 90, 30, fill=(255, 150, 80), width=5)
+    c.text(w / 2, 48, "レベルアップ!", 48, fill=WHITE, stroke=6, stroke_fill=(200, 80, 30))
+    c.text(165, h - 180, "Lv.", 40, fill=TEXT, style="black")
+    c.text(w / 2, h - 62, "おめでとう!", 30, fill=(230, 110, 60))
+    for x in (60, w - 60):
+        c.star(x, h - 180, 26, 11, 5, -90, fill=(255, 220, 80), width=3)
+    return c.image()
+
+
+def eyecatch_camera(w, h):
+    """Camera-open banner: the place picture goes to (200, 190) and the bonus lower down."""
+    c = Canvas(w, h)
+    c.rrect(6, 30, w - 6, h - 6, 40, fill=(235, 248, 255), width=5)
+    c.rrect(30, 6, w - 30, 86, 30, fill=(90, 170, 240), width=5)
+    c.text(w / 2, 46, "カメラかいほう!", 44, fill=WHITE, stroke=6, stroke_fill=(40, 90, 170))
+    c.text(420, h - 190, "が ひらいた!", 26, fill=TEXT)
+    c.text(120, h - 95, "ボーナス", 24, fill=(40, 120, 200))
+    c.text(470, h - 95, "ポイント", 22, fill=TEXT)
+    return c.image()
+
+
+def label_cameraopen(k):
+    def draw(w, h):
+        return ui.plate(w, h, "%dばんめの カメラ" % k, (90, 170, 240), size=26)
+    return draw
+
+
+def eyecatch_star3_success(w, h):
+    c = Canvas(w, h)
+    c.rrect(6, 30, w - 6, h - 6, 40, fill=(255, 250, 225), width=5)
+    c.rrect(30, 6, w - 30, 86, 30, fill=(250, 190, 60), width=5)
+    c.text(w / 2, 46, "うちあげ せいこう!", 42, fill=WHITE, stroke=6, stroke_fill=(190, 110, 20))
+    c.text(w / 2, 120, "ほしボーナス", 26, fill=(200, 120, 30))
+    c.text(440, h - 123, "ポイント", 24, fill=TEXT)
+    return c.image()
+
+
+def panel_star3_success(w, h):
+    c = ui.panel(w, h, "ほしが かがやいたよ!", header=(250, 180, 60))
+    stars.draw_star(c, 30, w / 2, h * 0.5, 70)
+    for i in range(6):
+        a = math.radians(i * 60 - 90)
+        c.star(w / 2 + math.cos(a) * 115, h * 0.5 + math.sin(a) * 100, 14, 6, 4, -90, fill=(255, 230, 100), width=2)
+    c.text(w / 2, h - 70, "タップしてね", 30, fill=(230, 120, 40))
+    return c.image()
+
+
+def panel_neglect_close(w, h):
+    c = ui.panel(w, h, "うけとったよ!", header=(250, 160, 90))
+    c.text(w / 2, 130, "ポイントは ホームで", 28, fill=TEXT)
+    c.text(w / 2, 170, "たされるよ。", 28, fill=TEXT)
+    return c.image()
+
+
+def back_game_admovie(w, h):
+    c = ui.panel(w, h, "ボーナスチャンス!", header=(255, 130, 150))
+    c.text(w / 2, 150, "どうがを みると", 30, fill=TEXT)
+    c.text(w / 2, 195, "ポイントが もらえるよ!", 30, fill=TEXT)
+    cx, cy = w / 2, h / 2 + 135
+    c.rrect(40, cy - 40, w - 40, cy + 40, 20, fill=(255, 240, 210), width=3)
+    ui.coin(c, 80, cy, 24)
+    c.text(w / 2 - 110, cy, "+", 40, fill=(230, 110, 60), style="black")
+    c.text(w - 80, cy, "pt", 26, fill=TEXT)
+    hamster.draw_front(c, w / 2, 310, 62, "golden", arms_up=1)
+    return c.image()
+
+
+def back_review(w, h):
+    c = ui.panel(w, h, "レビューの おねがい", header=(120, 190, 110))
+    c.text(w / 2, 140, "ハムスターたちを", 28, fill=TEXT)
+    c.text(w / 2, 180, "おうえんしてね!", 28, fill=TEXT)
+    c.text(w / 2, 230, "レビューで 500ポイント プレゼント", 22, fill=(220, 110, 60))
+    for i, x in enumerate((w / 2 - 100, w / 2 - 50, w / 2, w / 2 + 50, w / 2 + 100)):
+        c.star(x, 290, 22, 10, 5, -90, fill=(255, 215, 80), width=2.5)
+    return c.image()
+
+
+def back_album_panel(w, h):
+    c = Canvas(w, h, ss=2)
+    c.rrect(5, 5, w - 5, h - 5, 34, fill=(255, 252, 244), width=5)
+    c.rrect(20, 20, w - 20, 90, 20, fill=(255, 236, 200), width=3)
+    c.text(130, 55, "pt", 26, fill=TEXT)
+    c.text(w / 2 - 10, 55, "あつめた かず", 20, fill=TEXT, anchor="rm")
+    c.text(w - 60, 55, "こ", 26, fill=TEXT)
+    c.rrect(40, h / 2 - 230, w - 40, h / 2 + 230, 30, fill=(255, 245, 225), outline=None)
+    return c.image()
+
+
+def label_credit(w, h):
+    c = Canvas(w, h)
+    c.rrect(2, 2, w - 2, h - 2, h / 2 - 2, fill=(255, 255, 255, 230), outline=(230, 130, 90), width=3)
+    c.text(w / 2, h / 2, "#ポルカノ ハムスターの ほしで あつめたよ!", 22, fill=TEXT, max_width=w - 30)
+    return c.image()
+
+
+def norapiapps(w, h):
+    c = Canvas(w, h)
+    c.rect(0, 0, w, h, fill=(255, 180, 90))
+    c.line([(0, h - 2), (w, h - 2)], width=4)
+    c.text(w / 2 - 20, h / 2, "ほかの アプリも あそんでね", 30, fill=WHITE, stroke=4, stroke_fill=(200, 110, 40))
+    return c.image()
+
+
+# ending and staff roll ----------------------------------------------------------
+ENDING_TEXT = [
+    ["30の ほしが", "ぜんぶ そらに かがやいた。"],
+    ["ゴールデンは", "さいしょの ほしを みあげて", "にっこり わらった。"],
+    ["ジャンガリアンは", "めいぶつを ほおばりながら", "ながれぼしに ねがいごと。"],
+    ["ロボロフスキーは", "いちばん ちいさな ほしを", "みつけて おおよろこび。"],
+    ["クロハラは", "おなかを みせて", "ほしの ひかりで ひなたぼっこ。"],
+    ["キャンベルは", "ちょっぴり てれながら", "みんなに ありがとう。"],
+    ["そして ハムスターたちの", "ほしは きょうも", "きらきら かがやいている。", "おしまい"],
+]
+
+
+def label_ending(i):
+    def draw(w, h):
+        c = Canvas(w, h)
+        c.rrect(4, 4, w - 4, h - 4, 30, fill=(255, 253, 245, 235), outline=(250, 200, 110), width=4)
+        lines = ENDING_TEXT[i]
+        top = h / 2 - (len(lines) - 1) * 22
+        for k, line in enumerate(lines):
+            c.text(w / 2, top + k * 44, line, 28 if line != "おしまい" else 32, fill=TEXT if line != "おしまい" else
+                   (230, 110, 60), max_width=w - 40)
+        return c.image()
+    return draw
+
+
+ENDING_KINDS = ["golden", "djunga", "roboro", "canbel", "black"]
+
+
+def ham_ending(i):
+    def draw(w, h):
+        c = Canvas(w, h)
+        hamster.draw_front(c, w / 2, h / 2 + h * 0.05, w * 0.38, ENDING_KINDS[i], arms_up=(1 if i % 2 else -1))
+        return c.image()
+    return draw
+
+
+STAFF_TEXT = [
+    ("スタッフ", ["ゲームデザイン  ハムカム チーム", "プログラム  ハムカム チーム", "グラフィック  ハムカム チーム"]),
+    ("スペシャルサンクス", ["フォント  M+ FONTS", "サウンド  SoX で つくったよ", "そして あそんでくれた あなた"]),
+    ("おしまい", ["あそんでくれて", "ありがとう!", "これからも ハムスターを よろしくね"]),
+]
+
+
+def label_staffroll(i):
+    def draw(w, h):
+        c = Canvas(w, h)
+        title, lines = STAFF_TEXT[i]
+        c.text(w / 2, 50, title, 40, fill=(255, 230, 120), stroke=5, stroke_fill=(120, 80, 30))
+        for k, line in enumerate(lines):
+            c.text(w / 2, 120 + k * 56, line, 28, fill=WHITE, stroke=4, stroke_fill=(60, 50, 100), max_width=w - 20)
+        return c.image()
+    return draw
+
+
+def anime_staffroll(n):
+    def draw(w, h):
+        return hamster.dance_picture(w, "djunga", (n - 1) % 3)
+    return draw
+
+
+def logo(w, h):
+    c = Canvas(w, h)
+    c.rrect(4, 4, w - 4, h - 4, 50, fill=(255, 246, 225), width=5)
+    hamster.draw_front(c, 110, h / 2 + 8, 70, "golden")
+    c.text(w / 2 + 70, h / 2 - 28, "ハムカム", 64, fill=(240, 130, 60), style="black", stroke=6, stroke_fill=WHITE)
+    c.text(w / 2 + 70, h / 2 + 48, "hamcam games", 28, fill=TEXT)
+    return c.image()
+
+
+def page_dot(on):
+    def draw(w, h):
+        c = Canvas(w, h)
+        if on:
+            c.star(w / 2, h / 2 + 0.5, w * 0.5, w * 0.22, 5, -90, fill=(255, 220, 80), width=1.5)
+        else:
+            c.circle(w / 2, h / 2, w * 0.3, fill=(255, 255, 255, 150), width=1.5)
+        return c.image()
+    return draw
+
+
+def fever_band(w, h):
+    """Countdown band: the minutes end at x + 68 and the seconds at x + 148 from the centre."""
+    c = Canvas(w, h)
+    c.rrect(2, 2, w - 2, h - 2, h / 2 - 2, fill=(255, 90, 120, 235), width=3)
+    c.text(w / 2 - 100, h / 2, "FEVER のこり", 24, fill=WHITE, style="black", stroke=3, stroke_fill=(180, 40, 70))
+    c.text(w / 2 + 80, h / 2, ":", 28, fill=WHITE, style="black")
+    return c.image()
+
+
+def back_info(w, h):
+    """The information band at the top of the home screen: balance row and message row."""
+    c = Canvas(w, h)
+    c.rrect(4, 3, w - 4, h - 3, 20, fill=(255, 250, 235, 235), width=3)
+    c.rrect(20, 10, 430, 50, 18, fill=(255, 255, 255), width=2.5)
+    ui.coin(c, 48, 30, 18)
+    c.rrect(20, 62, w - 120, 110, 18, fill=(255, 240, 215), outline=None)
+    hamster.draw_front(c, w - 60, 86, 26, "djunga")
+    return c.image()
+
+
+def back_neglect_content(w, h):
+    c = Canvas(w, h)
+    c.rrect(3, 3, w - 3, h - 3, 24, fill=(255, 252, 240), width=3)
+    c.rrect(20, 16, 140, h - 16, 20, fill=(255, 235, 205), outline=None)
+    c.text(w / 2 + 85, h / 2 + 35, "pt", 20, fill=TEXT)
+    c.text(w / 2 + 128, h / 2 + 35, "×", 20, fill=TEXT)
+    c.text(w - 28, h / 2 + 35, "こ", 20, fill=TEXT)
+    return c.image()
+
+
+def scroll_knob(colour):
+    def draw(w, h):
+        c = Canvas(w, h)
+        c.rrect(2, 2, w - 2, h - 2, w / 2 - 2, fill=colour, width=2.5)
+        for k in (-1, 0, 1):
+            c.line([(w * 0.3, h / 2 + k * 7), (w * 0.7, h / 2 + k * 7)], fill=darker(colour, 0.35), width=2)
+        return c.image()
+    return draw
+
+
+def food_with_hamster(food):
+    """The catch: the hamster holding its food in both paws."""
+    def draw(w, h):
+        c = Canvas(w, h)
+        hamster.draw_front(c, w / 2, h * 0.46, w * 0.36, food.kind, paws=False)
+        food_icons.draw_food(c, food, w / 2, h * 0.66, w * 0.24)
+        for sx in (-1, 1):
+            c.ellipse(w / 2 + sx * w * 0.2, h * 0.62, w * 0.045, w * 0.04, fill=hamster.PINK, width=2)
+        return c.image()
+    return draw
+
+
+def food_name_plate(food):
+    def draw(w, h):
+        return ui.plate(w, h, food.name, RARITY_COLOURS[food.rarity], size=24)
+    return draw
+
+
+def kind_name_plate(kind):
+    def draw(w, h):
+        return ui.plate(w, h, catalogue.KIND_NAMES[kind], darker(KIND_COLOURS[kind], 0.05), size=22)
+    return draw
+
+
+def star_picture(n):
+    def draw(w, h):
+        c = Canvas(w, h)
+        stars.draw_star(c, n, w / 2, h / 2, w * 0.42)
+        return c.image()
+    return draw
+
+
+def star_name(n):
+    def draw(w, h):
+        c = Canvas(w, h)
+        c.text(w / 2, h / 2, stars.STARS[n - 1][0], 28, fill=(255, 245, 200), stroke=3, stroke_fill=(60, 40, 110),
+               max_width=w - 10)
+        return c.image()
+    return draw
+
+
+def star_profile(n):
+    def draw(w, h):
+        c = Canvas(w, h)
+        col = stars.star_colour(n)
+        c.rrect(2, 2, w - 2, h - 2, 16, fill=(255, 252, 244, 245), outline=col, width=3.5)
+        stars.draw_star(c, n, 44, h / 2, 32, face=True)
+        name, text = stars.STARS[n - 1]
+        c.text(165, 32, "No.%d %s" % (n, name), 18, fill=darker(col, 0.45), max_width=w - 100)
+        c.text(165, 68, text, 14, fill=TEXT, max_width=w - 100)
+        return c.image()
+    return draw
