@@ -1,0 +1,35 @@
+// The `hamcam` executable: reads the command line and runs the game through the desktop runner.
+#include "JavaBridgeHost.h"
+#include "Options.h"
+#include "Runner.h"
+
+#include <iostream>
+#include <string>
+
+#if __has_include("app/AppDelegate.h")
+#include "app/AppDelegate.h"
+using GameApplication = AppDelegate;
+#else
+// Until the game's application delegate is there, the runner boots an empty scene.
+#include "EmptySceneApplication.h"
+using GameApplication = desktop::EmptySceneApplication;
+#endif
+
+int main(int argc, char** argv) {
+    desktop::Options options;
+    std::string error;
+    if (!desktop::parseOptions(argc, argv, options, error)) {
+        std::cerr << "hamcam: " << error << "\n(hamcam --help lists the options)\n";
+        return desktop::kExitUsage;
+    }
+    if (options.help) {
+        std::cout << desktop::usageText("hamcam");
+        return desktop::kExitOk;
+    }
+    GameApplication app;
+    desktop::RunContext context = desktop::defaultRunContext();
+    // The Java side of the bridge: the desktop activity in an embedded VM (not with --no-java).
+    desktop::JavaBridgeHost java;
+    context.bridge = &java;
+    return desktop::runDesktop(options, app, context);
+}
