@@ -96,8 +96,8 @@ def back_grow(w, h):
             x = i * 90 + (45 if j % 2 else 0)
             y = j * 90 + 30
             c.circle(x, y, 10, fill=(255, 255, 255, 140), outline=None)
-    c.ellipse(w / 2, h * 0.52, 230, 60, fill=(160, 210, 150), width=4)
-    c.text(w / 2, 120, "ハムスターを そだてよう", 30, fill=WHITE, stroke=5, stroke_fill=(90, 150, 90))
+    # the mat the hamster sits on (the hamster stands at y = 530 on screen, 280 points tall)
+    c.ellipse(w / 2, h - 400, 150, 40, fill=(160, 210, 150), width=4)
     _balance_box(c, 550, h - 405)
     return c.image().convert("RGB")
 
@@ -258,7 +258,7 @@ TUTORIAL = [
     [
         ("ライブカメラを タップ!", ["ハムスターが うつっている", "カメラを タップすると", "めいぶつを とってきてくれるよ。"],
          _art_camera),
-        ("めいぶつで ポイント", ["とれた たべものの ポイントが", "たまるよ。レアほど たかい!", "N → R → SR → SSR"], _art_food),
+        ("めいぶつで ポイント", ["とれた たべものの ポイントが", "たまるよ。レアほど たかい!", "N < R < SR < SSR"], _art_food),
         ("カメラは 30びょうで もどる", ["タップした カメラは", "30びょう まつと また", "ハムスターが あらわれるよ。"],
          _art_camera),
         ("ずかんを うめよう", ["とれた たべものは ずかんに", "のこるよ。ぜんぶ あつめよう!"], _art_album),

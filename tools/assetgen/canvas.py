@@ -191,6 +191,7 @@ class Canvas:
     def text(self, cx, cy, text, size, fill=TEXT, style="bold", stroke=0, stroke_fill=WHITE,
              max_width=None, anchor="mm"):
         """Draws text centred on (cx, cy), shrunk to max_width when given."""
+        check_glyphs(text, style)
         size = fit_size(text, size, style, max_width)
         f = font(int(size * self.ss), style)
         self.draw.text(
@@ -214,6 +215,20 @@ class Canvas:
         if self.ss == 1:
             return self.img.copy()
         return self.img.resize((self.w, self.h), Image.LANCZOS)
+
+
+_cmaps = {}
+
+
+def check_glyphs(text, style):
+    """Refuses text the font cannot draw, so that no picture shows an empty box."""
+    from .fonts import cmap_codepoints
+
+    if style not in _cmaps:
+        _cmaps[style] = cmap_codepoints(font_path(style))
+    missing = sorted({ch for ch in text if ord(ch) not in _cmaps[style] and not ch.isspace()})
+    if missing:
+        raise ValueError("font %s has no glyph for %r in %r" % (FONT_FILES[style], "".join(missing), text))
 
 
 def fit_size(text, size, style="bold", max_width=None):

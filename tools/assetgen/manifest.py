@@ -188,7 +188,7 @@ def build() -> Manifest:
     m.sheets.append(Sheet("prof_hamster", [Frame("prof_%s.png" % k, 240, 64, pic.profile_plate(k)) for k in catalogue.KINDS]
                           + [Frame("prof_none.png", 240, 64, pic.profile_plate(None))]))
     P(Picture("timebar_level_back.png", 300, 110, pic.timebar_back((120, 200, 110), "けいけんち")))
-    P(Picture("timebar_level_front.png", 232, 24, pic.timebar_front((120, 210, 100))))
+    P(Picture("timebar_level_front.png", 216, 20, pic.timebar_front((120, 210, 100))))
     P(Picture("effect_star_absorb.png", 40, 40, pic.sparkle((255, 220, 120), 4)))
     _round_buttons(m, "levelup_star", 96, ui.ORANGE, ui.icon_star, "おしてね")
     _buttons(m, "star_next", 48, 64, "", ui.BLUE, icon=ui.icon_arrow("right"))
@@ -202,7 +202,7 @@ def build() -> Manifest:
     P(Picture("effect_light_right.png", *BG_SCALED, pic.light_beam("right")))
     P(Picture("back_starname.png", 300, 60, pic.back_starname))
     P(Picture("timebar_level_star_back.png", 300, 110, pic.timebar_back((200, 160, 240), "ほしの せいちょう")))
-    P(Picture("timebar_level_star_front.png", 232, 24, pic.timebar_front((250, 200, 70))))
+    P(Picture("timebar_level_star_front.png", 216, 20, pic.timebar_front((250, 200, 70))))
     P(Picture("eyecatch_camera.png", 560, 300, pic.eyecatch_camera))
     numbers = range(1, len(stars.STARS) + 1)
     m.sheets.append(Sheet("star_content", [Frame("star_%d.png" % n, 128, 128, pic.star_picture(n)) for n in numbers]))

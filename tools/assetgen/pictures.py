@@ -4,7 +4,7 @@ the ending and staff-roll pictures and the logo."""
 import math
 import random
 
-from PIL import Image, ImageFilter
+from PIL import Image, ImageChops
 
 from . import catalogue, food_icons, hamster, stars, ui
 from .canvas import (CREAM, OUTLINE, RARITY_COLOURS, TEXT, WHITE, Canvas, darker, lighter, radial_glow, rays,
@@ -51,7 +51,7 @@ def camera_window(d, stem, state):
             c.rrect(x0, y0, x1, y1, d * 0.06, fill=(40, 40, 60, 150), outline=None)
             c.text(d / 2, (y0 + y1) / 2, "まってね", d * 0.13, fill=WHITE, stroke=d * 0.015, stroke_fill=(40, 40, 60))
     # the camera's number and a red "live" lamp
-    c.text(d * 0.3, d * 0.91, "CAM %d" % (stem + 1), d * 0.09, fill=TEXT, style="black")
+    c.text(d * 0.3, d * 0.895, "CAM %d" % (stem + 1), d * 0.085, fill=TEXT, style="black")
     lamp = (240, 70, 70) if state == "off" else (150, 150, 150)
     c.circle(d * 0.78, d * 0.91, d * 0.035, fill=lamp, width=ow * 0.6)
     return c.image()
@@ -145,7 +145,7 @@ def timebar_back(colour, caption):
         c = Canvas(w, h)
         c.rrect(2, 2, w - 2, h - 2, 18, fill=(255, 252, 244, 235), width=3)
         c.text(w / 2 + 30, h * 0.3, caption, 20, fill=TEXT)
-        sx, sy, sw, sh = w / 2 + 30, h / 2 + 32, 236, 28
+        sx, sy, sw, sh = w / 2 + 30, h / 2 + 32, 224, 28
         c.rrect(sx - sw / 2, sy - sh / 2, sx + sw / 2, sy + sh / 2, sh / 2, fill=(90, 80, 80), width=3)
         return c.image()
     return draw
@@ -315,9 +315,17 @@ SOUND_WORDS = {
 
 # eyecatches and panels ----------------------------------------------------------
 def eyecatch_fever_back(w, h):
+    """The fever banner: a pink card with a sunburst; the logo goes at (0, 300) from its centre
+    and the dancing hamster at (0, 100)."""
     c = Canvas(w, h, ss=2)
-    c.rrect(10, 60, w - 10, h - 60, 60, fill=(255, 120, 150, 230), width=5)
-    rays(c, w / 2, h / 2, 60, w, 20, (255, 200, 120, 120))
+    c.rrect(10, 60, w - 10, h - 60, 60, fill=(255, 120, 150), outline=None)
+    burst = Canvas(w, h, ss=2)
+    rays(burst, w / 2, h / 2, 60, w, 20, (255, 200, 120, 150))
+    mask = Canvas(w, h, ss=2)
+    mask.rrect(10, 60, w - 10, h - 60, 60, fill=WHITE, outline=None)
+    clipped = burst.img.copy()
+    clipped.putalpha(ImageChops.multiply(burst.img.getchannel("A"), mask.img.getchannel("A")))
+    c.img.alpha_composite(clipped)
     c.rrect(10, 60, w - 10, h - 60, 60, fill=None, outline=OUTLINE, width=5)
     c.text(w / 2, h - 130, "カメラが すぐ もどるよ!", 36, fill=WHITE, stroke=5, stroke_fill=(200, 60, 90))
     return c.image()
@@ -402,7 +410,7 @@ def back_game_admovie(w, h):
     cx, cy = w / 2, h / 2 + 135
     c.rrect(40, cy - 40, w - 40, cy + 40, 20, fill=(255, 240, 210), width=3)
     ui.coin(c, 80, cy, 24)
-    c.text(w / 2 - 110, cy, "+", 40, fill=(230, 110, 60), style="black")
+    c.text(w / 2 + 2, cy, "+", 40, fill=(230, 110, 60), style="black", anchor="rm")
     c.text(w - 80, cy, "pt", 26, fill=TEXT)
     hamster.draw_front(c, w / 2, 310, 62, "golden", arms_up=1)
     return c.image()
@@ -419,12 +427,15 @@ def back_review(w, h):
 
 
 def back_album_panel(w, h):
+    """Food view panel; the point label starts at (87, 32) and the count at (350, 32) from the
+    top left, the rarity label sits at (100, 80) and the food picture at the centre."""
     c = Canvas(w, h, ss=2)
     c.rrect(5, 5, w - 5, h - 5, 34, fill=(255, 252, 244), width=5)
-    c.rrect(20, 20, w - 20, 90, 20, fill=(255, 236, 200), width=3)
-    c.text(130, 55, "pt", 26, fill=TEXT)
-    c.text(w / 2 - 10, 55, "あつめた かず", 20, fill=TEXT, anchor="rm")
-    c.text(w - 60, 55, "こ", 26, fill=TEXT)
+    c.rrect(16, 10, w - 16, 54, 18, fill=(255, 236, 200), width=3)
+    ui.coin(c, 60, 32, 16)
+    c.text(205, 33, "pt", 24, fill=TEXT)
+    c.text(340, 33, "かず", 20, fill=TEXT, anchor="rm")
+    c.text(w - 45, 33, "こ", 24, fill=TEXT)
     c.rrect(40, h / 2 - 230, w - 40, h / 2 + 230, 30, fill=(255, 245, 225), outline=None)
     return c.image()
 
@@ -545,12 +556,14 @@ def back_info(w, h):
 
 
 def back_neglect_content(w, h):
+    """List entry: food picture at (-150, 0) from the centre, name at (50, 30), point from
+    (-40, -35) to the right, count ending at (110, -35)."""
     c = Canvas(w, h)
     c.rrect(3, 3, w - 3, h - 3, 24, fill=(255, 252, 240), width=3)
-    c.rrect(20, 16, 140, h - 16, 20, fill=(255, 235, 205), outline=None)
-    c.text(w / 2 + 85, h / 2 + 35, "pt", 20, fill=TEXT)
-    c.text(w / 2 + 128, h / 2 + 35, "×", 20, fill=TEXT)
-    c.text(w - 28, h / 2 + 35, "こ", 20, fill=TEXT)
+    c.rrect(70, 22, 170, h - 22, 20, fill=(255, 235, 205), outline=None)
+    c.text(300, h / 2 + 35, "pt", 18, fill=TEXT)
+    c.text(320, h / 2 + 35, "×", 18, fill=TEXT)
+    c.text(396, h / 2 + 35, "こ", 18, fill=TEXT)
     return c.image()
 
 
@@ -610,7 +623,9 @@ def star_profile(n):
         c = Canvas(w, h)
         col = stars.star_colour(n)
         c.rrect(2, 2, w - 2, h - 2, 16, fill=(255, 252, 244, 245), outline=col, width=3.5)
-        stars.draw_star(c, n, 44, h / 2, 32, face=True)
+        icon = Canvas(72, 72)  # own layer: some shapes cut holes
+        stars.draw_star(icon, n, 36, 36, 32)
+        c.paste(icon, 8, h / 2 - 36)
         name, text = stars.STARS[n - 1]
         c.text(165, 32, "No.%d %s" % (n, name), 18, fill=darker(col, 0.45), max_width=w - 100)
         c.text(165, 68, text, 14, fill=TEXT, max_width=w - 100)

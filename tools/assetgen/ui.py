@@ -95,7 +95,8 @@ def rarity_badge(d, rarity):
     c.circle(d / 2, d / 2, d * 0.3, fill=None, outline=WHITE, width=d * 0.015)
     c.text(d / 2, d / 2 - d * 0.02, rarity, d * (0.3 if len(rarity) < 3 else 0.24), fill=WHITE, style="black",
            stroke=d * 0.025, stroke_fill=darker(col, 0.5))
-    c.text(d / 2, d / 2 + d * 0.2, "レア" if rarity != "N" else "ノーマル", d * 0.08, fill=WHITE)
+    words = {"N": "ノーマル", "R": "レア", "SR": "スーパーレア", "SSR": "ウルトラレア"}
+    c.text(d / 2, d / 2 + d * 0.2, words[rarity], d * 0.075, fill=WHITE, max_width=d * 0.5)
     return c.image()
 
 
