@@ -91,10 +91,17 @@ void Scheduler::unscheduleAll(Node* target) {
     if (target == nullptr || target->scheduledCount_ == 0) {
         return;
     }
+    // remove() compacts the list when no update runs; hold that off until the walk is over.
+    bool wasUpdating = updating_;
+    updating_ = true;
     for (const auto& entry : entries_) {
         if (entry->alive && entry->target == target) {
             remove(entry.get());
         }
+    }
+    updating_ = wasUpdating;
+    if (!updating_) {
+        compact();
     }
 }
 
