@@ -45,6 +45,30 @@ bool clearPending(JNIEnv* env, std::string& error, const std::string& what) {
     return true;
 }
 
+// Every entry of a ':'-separated class path must be there; the VM itself would skip a missing
+// one silently and only fail later, on the first call.
+bool findClassPath(const std::string& classPath, std::string& error) {
+    if (classPath.empty()) {
+        error = "no class path for the activity was built in";
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= classPath.size()) {
+        std::size_t end = classPath.find(':', start);
+        if (end == std::string::npos) {
+            end = classPath.size();
+        }
+        const std::string entry = classPath.substr(start, end - start);
+        std::error_code ec;
+        if (entry.empty() || !std::filesystem::exists(entry, ec)) {
+            error = "the activity's class path entry \"" + entry + "\" does not exist";
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 bool makeVm(const std::string& classPath, std::string& error) {
     std::string classPathOption = "-Djava.class.path=" + classPath;
     std::vector<std::string> texts = {
@@ -163,9 +187,7 @@ bool JavaVm::start(const std::string& classPath, const std::string& bridgeLog, s
         return false;
     }
     if (madeVm == nullptr) {
-        std::error_code missing;
-        if (classPath.empty() || !std::filesystem::exists(classPath, missing)) {
-            error = "the activity's class path \"" + classPath + "\" does not exist";
+        if (!findClassPath(classPath, error)) {
             return false;
         }
         if (!makeVm(classPath, error)) {
@@ -198,22 +220,6 @@ void JavaVm::stop() {
 
 bool JavaVm::started() {
     return handedOver;
-}
-
-JavaBridgeHost::JavaBridgeHost(std::string classPath) : classPath_(std::move(classPath)) {}
-
-bool JavaBridgeHost::start(const Options& options, std::string& error) {
-    if (!JavaVm::available()) {
-        // Not fatal: the game runs on, and every bridge call logs that it has no VM.
-        engine::log("hamcam: %s; running as with --no-java",
-                    "no Java VM in a build with AddressSanitizer");
-        return true;
-    }
-    return JavaVm::start(classPath_, options.bridgeLogFile.value_or(""), error);
-}
-
-void JavaBridgeHost::stop() {
-    JavaVm::stop();
 }
 
 } // namespace desktop

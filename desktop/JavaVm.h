@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Runner.h"
-
 #include <string>
 
 namespace desktop {
@@ -28,17 +26,6 @@ public:
     static bool available();
     // The jar built with the game (HAMCAM_JAVA_CLASSPATH).
     static std::string defaultClassPath();
-};
-
-// The runner's hook: starts the VM with --bridge-log before the game launches.
-class JavaBridgeHost : public BridgeHost {
-public:
-    explicit JavaBridgeHost(std::string classPath = JavaVm::defaultClassPath());
-    bool start(const Options& options, std::string& error) override;
-    void stop() override;
-
-private:
-    std::string classPath_;
 };
 
 } // namespace desktop

@@ -117,7 +117,7 @@ bool JavaStaticCall::callBoolean(std::initializer_list<jvalue> args) {
     }
     const jboolean result =
         env_->CallStaticBooleanMethodA(class_, method_, args.size() == 0 ? nullptr : args.begin());
-    if (clearException(name_)) {
+    if (clearException(std::string("thrown by ") + name_)) {
         return false;
     }
     return result != JNI_FALSE;
