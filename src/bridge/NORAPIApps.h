@@ -10,4 +10,8 @@ public:
     bool init() override;
 
     void close();
+    bool isClosed() const { return closed_; }
+
+private:
+    bool closed_ = false;
 };
