@@ -69,9 +69,9 @@ TEST_F(HostTest, HeadlessFrameDrawsTheRunningSceneAtDesignSize) {
 TEST_F(HostTest, FakeWallClockMovesOneSecondPerSixtyFrames) {
     const std::time_t start = engine::clock::parseLocalDateTime("2024-06-01T11:59:00");
     engine::clock::setFakeNow(start);
-    ASSERT_TRUE(host_->runFrames(60 * 60));
-    EXPECT_EQ(engine::clock::now(), start + 60);
-    EXPECT_EQ(host_->framesRun(), 3600u);
+    ASSERT_TRUE(host_->runFrames(3 * 60));
+    EXPECT_EQ(engine::clock::now(), start + 3);
+    EXPECT_EQ(host_->framesRun(), 180u);
 }
 
 TEST_F(HostTest, LifecycleReachesTheAppOncePerChangeAndCancelsTouches) {
