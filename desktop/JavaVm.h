@@ -7,11 +7,11 @@ namespace desktop {
 // The embedded Java VM that runs the desktop stand-in for the app's activity, so that the game's
 // JNI calls go through a real VM as they do on a phone.
 //
-// A process can make only one VM, so the first start() makes it and later ones reuse it; each
-// start() resets the stand-in and points it at a new bridge log. The VM is handed to the engine
-// while started and taken back by stop(). It is not made in a build with AddressSanitizer, whose
-// signal handling clashes with the VM's; start() then says so and the bridge calls fail as they
-// do without a VM.
+// A process can make only one VM, so the first start() makes it and later ones reuse it, class
+// path included; each start() resets the stand-in and points it at a new bridge log. The VM is
+// handed to the engine while started and taken back by stop(). It is not made in a build with
+// AddressSanitizer, whose signal handling clashes with the VM's; start() then says so and the
+// bridge calls fail as they do without a VM.
 class JavaVm {
 public:
     // classPath: the jar (or folder) with the activity class. bridgeLog: where the activity
