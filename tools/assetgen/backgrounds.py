@@ -5,7 +5,7 @@ import math
 import random
 
 from . import hamster, stars, ui
-from .canvas import CREAM, OUTLINE, TEXT, WHITE, Canvas, darker, lighter, mix, rgba, star_points
+from .canvas import OUTLINE, TEXT, WHITE, Canvas, star_points
 
 
 def _sky(c, w, h, top, bottom, seed, count=60, big=True):
@@ -90,7 +90,6 @@ def back_grow(w, h):
     """A cosy room with polka dots and a floor mat; the balance frame sits right of the bar."""
     c = Canvas(w, h, ss=2)
     c.vgradient(0, 0, w, h, (200, 240, 200), (240, 255, 225))
-    rnd = random.Random(11)
     for j in range(12):
         for i in range(8):
             x = i * 90 + (45 if j % 2 else 0)

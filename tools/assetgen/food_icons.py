@@ -3,7 +3,7 @@
 import math
 import random
 
-from .canvas import OUTLINE, Canvas, darker, lighter, rgba, star_points
+from .canvas import OUTLINE, Canvas, darker, lighter, rgba
 
 W = 0.06  # outline width as a share of s
 

@@ -127,11 +127,3 @@ def dance_picture(size, kind, pose):
     lean = {0: 8, 1: -8, 2: 0}[pose]
     return rotated(c.image(), lean)
 
-
-def spark(c: Canvas, cx, cy, r, colour=(255, 230, 90)):
-    pts = []
-    for i in range(8):
-        rr = r if i % 2 == 0 else r * 0.3
-        a = math.radians(i * 45)
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    c.polygon(pts, fill=colour, outline=None, width=0)

@@ -10,7 +10,7 @@ from typing import Callable, List
 
 from . import backgrounds as bg
 from . import catalogue, pictures as pic, stars, ui
-from .canvas import RARITY_COLOURS, RARITY_WORDS
+from .canvas import RARITY_WORDS
 
 
 @dataclass

@@ -7,7 +7,7 @@ import random
 from PIL import Image, ImageChops
 
 from . import catalogue, food_icons, hamster, stars, ui
-from .canvas import (CREAM, OUTLINE, RARITY_COLOURS, TEXT, WHITE, Canvas, darker, lighter, radial_glow, rays,
+from .canvas import (OUTLINE, RARITY_COLOURS, TEXT, WHITE, Canvas, darker, lighter, radial_glow, rays,
                      rgba, star_points)
 
 KIND_COLOURS = {k: hamster.KIND_STYLE[k]["body"] for k in catalogue.KINDS}
@@ -407,7 +407,7 @@ def back_game_admovie(w, h):
     c = ui.panel(w, h, "ボーナスチャンス!", header=(255, 130, 150))
     c.text(w / 2, 150, "どうがを みると", 30, fill=TEXT)
     c.text(w / 2, 195, "ポイントが もらえるよ!", 30, fill=TEXT)
-    cx, cy = w / 2, h / 2 + 135
+    cy = h / 2 + 135
     c.rrect(40, cy - 40, w - 40, cy + 40, 20, fill=(255, 240, 210), width=3)
     ui.coin(c, 80, cy, 24)
     c.text(w / 2 + 2, cy, "+", 40, fill=(230, 110, 60), style="black", anchor="rm")

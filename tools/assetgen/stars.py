@@ -3,7 +3,7 @@
 import colorsys
 import math
 
-from .canvas import OUTLINE, Canvas, darker, lighter, star_points
+from .canvas import OUTLINE, Canvas, darker, lighter
 
 # (name, profile) for stars 1..30
 STARS = [

@@ -1,7 +1,5 @@
 """Buttons, panels, plates, badges and digit sheets in the one house style."""
 
-import math
-
 from PIL import Image
 
 from . import hamster
