@@ -1,7 +1,6 @@
 """The five hamster kinds, each with its own colours and markings, seen from the front, from
 behind (the camera pictures) and dancing."""
 
-
 from PIL import Image
 
 from .canvas import OUTLINE, Canvas, lighter, rgba
