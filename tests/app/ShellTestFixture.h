@@ -46,6 +46,7 @@ protected:
     static int state() { return lib::SingletonGameState::getInstance()->state(); }
     static void setState(int s) { lib::SingletonGameState::getInstance()->changeState(s); }
     static engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
+    engine::Renderer* renderer() const { return engine_->renderer(); }
 
     static void step(int frames = 1, float dt = kFrame) {
         for (int i = 0; i < frames; ++i) {
