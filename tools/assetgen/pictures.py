@@ -23,6 +23,10 @@ CAMERA_SCENES = [
 ]
 
 
+# Cameras 0..5 use the picture stems 0, 1, 2, 5, 4, 3: the label names the camera, not the stem.
+CAMERA_NUMBER = {0: 1, 1: 2, 2: 3, 5: 4, 4: 5, 3: 6}
+
+
 def camera_window(d, stem, state):
     """A little monitor; state 'off' shows the live view, 'dis' a dimmed waiting view,
     'close' a locked shutter."""
@@ -50,8 +54,8 @@ def camera_window(d, stem, state):
         if state == "dis":
             c.rrect(x0, y0, x1, y1, d * 0.06, fill=(40, 40, 60, 150), outline=None)
             c.text(d / 2, (y0 + y1) / 2, "まってね", d * 0.13, fill=WHITE, stroke=d * 0.015, stroke_fill=(40, 40, 60))
-    # the camera's number and a red "live" lamp
-    c.text(d * 0.3, d * 0.895, "CAM %d" % (stem + 1), d * 0.085, fill=TEXT, style="black")
+    # the camera's number (the order in which cameras open) and a red "live" lamp
+    c.text(d * 0.3, d * 0.895, "CAM %d" % CAMERA_NUMBER[stem], d * 0.085, fill=TEXT, style="black")
     lamp = (240, 70, 70) if state == "off" else (150, 150, 150)
     c.circle(d * 0.78, d * 0.91, d * 0.035, fill=lamp, width=ow * 0.6)
     return c.image()
