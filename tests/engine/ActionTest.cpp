@@ -289,7 +289,7 @@ TEST_F(ActionTest, ACallbackMayStopItsOwnActionOrRemoveItsNode) {
 TEST_F(ActionTest, StopOneStopByTagAndStopAll) {
     Node* node = addNode();
     Action* move = node->runAction(MoveBy::create(1, Vec2(60, 0)));
-    Action* rotate = node->runAction(RotateBy::create(1, 60));
+    node->runAction(RotateBy::create(1, 60));
     Action* scale = ScaleTo::create(1, 2);
     scale->setTag(5);
     node->runAction(scale);
@@ -305,7 +305,7 @@ TEST_F(ActionTest, StopOneStopByTagAndStopAll) {
     EXPECT_NEAR(node->getPositionX(), 130, 1e-3);
     EXPECT_NEAR(node->getScale(), 1.5f, 1e-3);
     EXPECT_NEAR(node->getRotation(), 60, 1e-3);
-    EXPECT_EQ(rotate->getTarget(), nullptr); // finished
+    EXPECT_EQ(node->numberOfRunningActions(), 0u); // the rotation has finished
 
     node->runAction(RepeatForever::create(MoveBy::create(1, Vec2(1, 0))));
     node->runAction(FadeOut::create(1));

@@ -156,12 +156,14 @@ TEST_P(NodeRemovalTest, RemovingNodesFromInsideACallbackIsSafe) {
         step();
         tap(Vec2(10, 10));
     }
+    engine::RefPtr<WatchedNode> watchSibling(sibling);
     step(10);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     // The sibling was updated at most in the frames before the removal and never after.
     const int siblingUpdates = sibling->updates;
     step(5);
     EXPECT_EQ(sibling->updates, siblingUpdates);
+    watchSibling.reset();
     EXPECT_EQ(liveCount(), before);
 }
 
