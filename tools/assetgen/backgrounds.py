@@ -95,8 +95,6 @@ def back_grow(w, h):
             x = i * 90 + (45 if j % 2 else 0)
             y = j * 90 + 30
             c.circle(x, y, 10, fill=(255, 255, 255, 140), outline=None)
-    # the mat the hamster sits on (the hamster stands at y = 530 on screen, 280 points tall)
-    c.ellipse(w / 2, h - 400, 150, 40, fill=(160, 210, 150), width=4)
     _balance_box(c, 550, h - 405)
     return c.image().convert("RGB")
 

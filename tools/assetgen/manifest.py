@@ -181,7 +181,7 @@ def build() -> Manifest:
 
     # grow
     P(Picture("back_grow.jpg", *BG_FULL, bg.back_grow))
-    P(Picture("back_score.png", 400, 260, pic.back_score))
+    P(Picture("back_score.png", 390, 230, pic.back_score))
     for kind in catalogue.KINDS:
         P(Picture("chara_%s.png" % kind, 280, 280, pic.chara_grow(kind)))
         P(Picture("chara_%s_none.png" % kind, 280, 280, pic.chara_grow(kind, none=True)))
