@@ -99,10 +99,9 @@ void JumpBy::update(float progress) {
         return;
     }
     // Each jump is a parabola over its share of the time, touching down at its ends.
-    float phase = std::fmod(progress * static_cast<float>(jumps_), 1.0f);
-    if (progress >= 1.0f) {
-        phase = 0;
-    }
+    // Exactly at the end it has landed (fmod of a rounded product could leave a sliver).
+    const float phase =
+        progress == 1.0f ? 0.0f : std::fmod(progress * static_cast<float>(jumps_), 1.0f);
     const float lift = height_ * 4.0f * phase * (1.0f - phase);
     target_->setPosition(start_ + Vec2(delta_.x * progress, delta_.y * progress + lift));
 }
@@ -201,8 +200,10 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(float progress) {
+    // The end lands on the angle asked for, not on an equal one 360° away; an ease that
+    // overshoots keeps turning smoothly.
     if (target_ != nullptr) {
-        target_->setRotation(progress >= 1.0f ? end_ : start_ + delta_ * progress);
+        target_->setRotation(progress == 1.0f ? end_ : start_ + delta_ * progress);
     }
 }
 
