@@ -5,7 +5,7 @@ namespace data {
 // Attribute bits beyond the common ones.
 class GameAttribute {
 public:
-    // Moves with a scroll list.
+    // Set on the actors that belong to a scroll list.
     static constexpr int ATTR_ACTOR_SCROLL = 16;
 };
 

@@ -28,11 +28,14 @@ engine::Scene* SingletonChangeScene::prepareScene(SCENE_KIND kind, float seconds
         return nullptr;
     }
     pauseTimer();
+    // The kind is current while the new layer sets itself up, so a screen may read it there.
+    int previousKind = sceneKind_;
+    sceneKind_ = kind;
     engine::Scene* scene = table_->createScene(kind);
     if (scene == nullptr) {
+        sceneKind_ = previousKind;
         return nullptr;
     }
-    sceneKind_ = kind;
     if (seconds > 0) {
         engine::Scene* fade = engine::TransitionFade::create(seconds, scene, engine::colors::black);
         if (fade != nullptr) {
