@@ -30,6 +30,8 @@ public:
     // Headless: an offscreen surface of `pixels` size. Window: `pixels` is the initial window
     // size; `title` its caption. Returns nullptr (and logs why) when the back-end cannot start.
     static std::unique_ptr<Renderer> create(Backend backend, Size pixels, const std::string& title);
+    // The renderer created last that is still alive, or nullptr. Render textures draw through it.
+    static Renderer* current();
 
     Backend backend() const;
     // Size of the drawable area in pixels (the window's current size, or the surface's).
@@ -67,6 +69,7 @@ public:
     void beginTarget(Texture2D* target, bool clear, Color4B clearColor);
     void endTarget();
     Texture2D* createTargetTexture(int width, int height);
+    bool isDrawingToTarget() const;
 
     // Textures are bound to the renderer that made them; the texture cache goes through this.
     Texture2D* loadTexture(const std::string& fullPath, const std::string& name);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,10 +25,19 @@ public:
     const std::string& getName() const { return name_; }
     // True for the stand-in drawn where a picture could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
+    // True for a texture a renderer draws into (render textures); its pixels live in the renderer.
+    bool isRenderTarget() const;
+
+    // Loads a picture file (PNG, JPEG) without caching it; autoreleased, nullptr (logged) when
+    // the file cannot be read. Game code goes through TextureCache instead.
+    static Texture2D* createWithFile(const std::string& fullPath);
+    // The picture's pixels as RGBA, top row first. False for render targets (ask the renderer).
+    bool copyPixels(std::vector<unsigned char>& rgba) const;
 
     detail::TextureData* data() const { return data_.get(); }
 
-    // Engine-internal construction; game code gets textures from TextureCache or sprites.
+    // Engine-internal construction; game code gets textures from TextureCache or sprites. The new
+    // texture carries one reference, owned by the caller (it is not autoreleased).
     static Texture2D* wrap(std::unique_ptr<detail::TextureData> data, Size size, std::string name,
                            bool placeholder);
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/Texture2D.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+
+// Pictures by file name, loaded once and shared by every sprite that shows them. A picture that
+// is missing or cannot be decoded is replaced by a magenta and black checker, and the problem is
+// logged once per file name, so a broken asset shows up on screen without flooding the log.
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    // The texture of the picture `name` (found through FileUtils), loading it on first use.
+    // Never null: a picture that cannot be loaded gives the placeholder.
+    Texture2D* addImage(const std::string& name);
+    // The cached texture of `name`, or nullptr when it was never loaded (or failed to load).
+    Texture2D* textureForKey(const std::string& name) const;
+    // Drops the cache's reference; sprites that still show the texture keep it alive.
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& name);
+    void removeAllTextures();
+    // Drops the textures nothing but the cache holds.
+    void removeUnusedTextures();
+    std::size_t size() const { return textures_.size(); }
+
+    // The shared stand-in for missing pictures (64 x 64 points).
+    Texture2D* placeholder();
+    // Logs `message` (which names the file) unless a line was already logged for `name`. Used
+    // for every missing asset of the drawing code: pictures, sheets, frames.
+    void reportMissingOnce(const std::string& name, const std::string& message);
+
+private:
+    TextureCache() = default;
+
+    std::map<std::string, RefPtr<Texture2D>> textures_;
+    RefPtr<Texture2D> placeholder_;
+    std::set<std::string> reported_;
+};
+
+} // namespace engine

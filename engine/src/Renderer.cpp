@@ -1,0 +1,582 @@
+#include "engine/Renderer.h"
+
+#include "engine/Log.h"
+
+#include "RendererImpl.h"
+#include "SoftwareQuads.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+Renderer* currentRenderer = nullptr;
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b, bool& empty) {
+    SDL_Rect out{0, 0, 0, 0};
+    empty = SDL_IntersectRect(&a, &b, &out) == SDL_FALSE;
+    return out;
+}
+
+} // namespace
+
+namespace detail {
+
+RendererImpl::~RendererImpl() {
+    // Every uploaded copy dies with the SDL renderer; their textures may upload again elsewhere.
+    for (TextureData* data : uploads) {
+        data->texture = nullptr;
+        data->owner = nullptr;
+    }
+    uploads.clear();
+    targets.clear();
+    if (sdl != nullptr) {
+        SDL_DestroyRenderer(sdl);
+    }
+    if (surface != nullptr) {
+        SDL_FreeSurface(surface);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    if (videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+SDL_Texture* RendererImpl::textureFor(Texture2D* texture) {
+    TextureData* data = texture->data();
+    if (data == nullptr) {
+        return nullptr;
+    }
+    if (data->texture != nullptr && data->owner == this) {
+        return data->texture;
+    }
+    if (data->target || data->surface == nullptr) {
+        return nullptr; // a render target of another (or a destroyed) renderer
+    }
+    data->dropUpload();
+    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(sdl, data->surface);
+    if (uploaded == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(uploaded, scaleMode);
+    data->texture = uploaded;
+    data->owner = this;
+    uploads.insert(data);
+    return uploaded;
+}
+
+SDL_FPoint RendererImpl::toPixel(Vec2 p) const {
+    if (!targets.empty()) {
+        const float height = targets.back().texture->getContentSize().height;
+        return {p.x, height - p.y};
+    }
+    return {viewport.origin.x + p.x * scale, viewport.origin.y + (design.height - p.y) * scale};
+}
+
+void RendererImpl::refreshOutput() {
+    int w = 0;
+    int h = 0;
+    if (targets.empty() && SDL_GetRendererOutputSize(sdl, &w, &h) == 0) {
+        output = Size(static_cast<float>(w), static_cast<float>(h));
+    }
+    if (!designSet) {
+        design = output;
+    }
+    if (design.width <= 0 || design.height <= 0 || output.width <= 0 || output.height <= 0) {
+        scale = 1;
+        viewport = Rect(0, 0, output.width, output.height);
+        return;
+    }
+    // Show-all: the whole design area, as large as fits, centred; bars elsewhere.
+    scale = std::min(output.width / design.width, output.height / design.height);
+    const float w2 = design.width * scale;
+    const float h2 = design.height * scale;
+    viewport = Rect((output.width - w2) / 2, (output.height - h2) / 2, w2, h2);
+}
+
+void RendererImpl::resetScreenClips() {
+    ClipRect base;
+    const int x0 = static_cast<int>(std::lround(viewport.getMinX()));
+    const int y0 = static_cast<int>(std::lround(viewport.getMinY()));
+    const int x1 = static_cast<int>(std::lround(viewport.getMaxX()));
+    const int y1 = static_cast<int>(std::lround(viewport.getMaxY()));
+    base.rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    base.empty = base.rect.w <= 0 || base.rect.h <= 0;
+    screenClips.assign(1, base);
+}
+
+void RendererImpl::applyClip() {
+    const std::vector<ClipRect>& stack = clips();
+    if (stack.empty() || stack.back().empty) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        return;
+    }
+    SDL_RenderSetClipRect(sdl, &stack.back().rect);
+}
+
+void RendererImpl::flush() {
+    if (quads.empty()) {
+        return;
+    }
+    // Untextured quads blend with the draw blend mode; textured ones with the texture's.
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    if (backend == Renderer::Backend::Headless) {
+        // SDL's software triangle filler samples textures inexactly (texel rows and columns
+        // slip at the edges), so the headless back-end sends each quad in the exact form the
+        // software renderer has for it; see SoftwareQuads.h.
+        for (const Quad& quad : quads) {
+            drawQuadInSoftware(sdl, batchTexture, quad, vertices);
+        }
+    } else {
+        vertices.clear();
+        const float tw = batchTextureSize.width > 0 ? batchTextureSize.width : 1;
+        const float th = batchTextureSize.height > 0 ? batchTextureSize.height : 1;
+        for (const Quad& quad : quads) {
+            for (int i : {0, 1, 2, 0, 2, 3}) {
+                const SDL_FPoint uv{quad.texels[i].x / tw, quad.texels[i].y / th};
+                vertices.push_back(SDL_Vertex{quad.pixels[i], quad.color, uv});
+            }
+        }
+        SDL_RenderGeometry(sdl, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
+                           nullptr, 0);
+    }
+    ++drawCalls;
+    quads.clear();
+}
+
+void RendererImpl::addQuad(SDL_Texture* texture, Size textureSize, const Quad& quad) {
+    const std::vector<ClipRect>& stack = clips();
+    if (!stack.empty() && stack.back().empty) {
+        return;
+    }
+    if (texture != batchTexture) {
+        flush();
+        batchTexture = texture;
+        batchTextureSize = textureSize;
+    }
+    quads.push_back(quad);
+}
+
+} // namespace detail
+
+Renderer::Renderer() : impl_(std::make_unique<detail::RendererImpl>()) {}
+
+Renderer::~Renderer() {
+    if (currentRenderer == this) {
+        currentRenderer = nullptr;
+    }
+}
+
+Renderer* Renderer::current() {
+    return currentRenderer;
+}
+
+std::unique_ptr<Renderer> Renderer::create(Backend backend, Size pixels, const std::string& title) {
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    detail::RendererImpl& impl = *renderer->impl_;
+    impl.backend = backend;
+    const int w = std::max(1, static_cast<int>(pixels.width));
+    const int h = std::max(1, static_cast<int>(pixels.height));
+    if (backend == Backend::Headless) {
+        // Software rendering on a plain surface: no display needed and the same pixels each run.
+        impl.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (impl.surface == nullptr) {
+            engine::log("headless renderer: cannot make a %dx%d surface: %s", w, h, SDL_GetError());
+            return nullptr;
+        }
+        impl.sdl = SDL_CreateSoftwareRenderer(impl.surface);
+        impl.scaleMode = SDL_ScaleModeNearest;
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            engine::log("window renderer: no video: %s", SDL_GetError());
+            return nullptr;
+        }
+        impl.videoStarted = true;
+        impl.window =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (impl.window == nullptr) {
+            engine::log("window renderer: cannot open a window: %s", SDL_GetError());
+            return nullptr;
+        }
+        impl.sdl = SDL_CreateRenderer(impl.window, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (impl.sdl == nullptr) {
+            engine::log("window renderer: no accelerated renderer (%s), trying any",
+                        SDL_GetError());
+            impl.sdl = SDL_CreateRenderer(impl.window, -1, 0);
+        }
+        // Pictures are drawn scaled up to the window, where smoothing looks better.
+        impl.scaleMode = SDL_ScaleModeLinear;
+    }
+    if (impl.sdl == nullptr) {
+        engine::log("renderer: cannot start: %s", SDL_GetError());
+        return nullptr;
+    }
+    impl.refreshOutput();
+    impl.resetScreenClips();
+    impl.applyClip();
+    currentRenderer = renderer.get();
+    return renderer;
+}
+
+Renderer::Backend Renderer::backend() const {
+    return impl_->backend;
+}
+
+Size Renderer::outputSize() const {
+    return impl_->output;
+}
+
+Rect Renderer::viewport() const {
+    return impl_->viewport;
+}
+
+float Renderer::designScale() const {
+    return impl_->scale;
+}
+
+void Renderer::setDesignSize(Size design) {
+    impl_->design = design;
+    impl_->designSet = design.width > 0 && design.height > 0;
+    impl_->refreshOutput();
+    if (impl_->targets.empty()) {
+        impl_->flush();
+        impl_->resetScreenClips();
+        impl_->applyClip();
+    }
+}
+
+Size Renderer::designSize() const {
+    return impl_->design;
+}
+
+Vec2 Renderer::windowToDesign(Vec2 windowPixel) const {
+    const detail::RendererImpl& impl = *impl_;
+    Vec2 pixel = windowPixel;
+    if (impl.window != nullptr) {
+        // Window coordinates differ from output pixels on high-density displays.
+        int ww = 0;
+        int wh = 0;
+        SDL_GetWindowSize(impl.window, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            pixel.x *= impl.output.width / static_cast<float>(ww);
+            pixel.y *= impl.output.height / static_cast<float>(wh);
+        }
+    }
+    const float s = impl.scale > 0 ? impl.scale : 1;
+    return {(pixel.x - impl.viewport.origin.x) / s,
+            impl.design.height - (pixel.y - impl.viewport.origin.y) / s};
+}
+
+void Renderer::beginFrame(Color4B clear) {
+    detail::RendererImpl& impl = *impl_;
+    impl.quads.clear();
+    impl.batchTexture = nullptr;
+    if (!impl.targets.empty()) {
+        engine::log("renderer: %zu render target(s) left open at frame start", impl.targets.size());
+        impl.targets.clear();
+    }
+    SDL_SetRenderTarget(impl.sdl, nullptr);
+    impl.drawCalls = 0;
+    impl.refreshOutput();
+    SDL_RenderSetClipRect(impl.sdl, nullptr);
+    SDL_SetRenderDrawColor(impl.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(impl.sdl);
+    impl.resetScreenClips();
+    if (!impl.screenClips.back().empty) {
+        SDL_SetRenderDrawBlendMode(impl.sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(impl.sdl, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(impl.sdl, &impl.screenClips.back().rect);
+    }
+    impl.applyClip();
+}
+
+void Renderer::endFrame() {
+    detail::RendererImpl& impl = *impl_;
+    impl.flush();
+    if (impl.window != nullptr) {
+        SDL_RenderPresent(impl.sdl);
+    } else {
+        SDL_RenderFlush(impl.sdl);
+    }
+}
+
+void Renderer::drawTexture(Texture2D* texture, const Rect& source, bool rotated, Vec2 offset,
+                           Size size, const AffineTransform& world, Color4B color) {
+    if (texture == nullptr || color.a == 0 || size.width == 0 || size.height == 0) {
+        return;
+    }
+    detail::RendererImpl& impl = *impl_;
+    SDL_Texture* sdlTexture = impl.textureFor(texture);
+    if (sdlTexture == nullptr) {
+        return;
+    }
+    const Vec2 corners[4] = {offset,
+                             {offset.x + size.width, offset.y},
+                             {offset.x + size.width, offset.y + size.height},
+                             {offset.x, offset.y + size.height}};
+    detail::Quad quad;
+    for (int i = 0; i < 4; ++i) {
+        quad.pixels[i] = impl.toPixel(world.apply(corners[i]));
+    }
+    const float x0 = source.origin.x;
+    const float y0 = source.origin.y;
+    const float w = source.size.width;
+    const float h = source.size.height;
+    // A rotated picture is stored turned clockwise: its left edge runs along the stored top.
+    if (rotated) {
+        quad.texels[0] = {x0, y0};
+        quad.texels[1] = {x0, y0 + w};
+        quad.texels[2] = {x0 + h, y0 + w};
+        quad.texels[3] = {x0 + h, y0};
+    } else {
+        quad.texels[0] = {x0, y0 + h};
+        quad.texels[1] = {x0 + w, y0 + h};
+        quad.texels[2] = {x0 + w, y0};
+        quad.texels[3] = {x0, y0};
+    }
+    quad.color = SDL_Color{color.r, color.g, color.b, color.a};
+    impl.addQuad(sdlTexture, texture->getContentSize(), quad);
+}
+
+void Renderer::fillRect(const Rect& rect, const AffineTransform& world, Color4B color) {
+    if (color.a == 0) {
+        return;
+    }
+    detail::RendererImpl& impl = *impl_;
+    const Vec2 corners[4] = {rect.origin,
+                             {rect.getMaxX(), rect.getMinY()},
+                             {rect.getMaxX(), rect.getMaxY()},
+                             {rect.getMinX(), rect.getMaxY()}};
+    detail::Quad quad{};
+    for (int i = 0; i < 4; ++i) {
+        quad.pixels[i] = impl.toPixel(world.apply(corners[i]));
+    }
+    quad.color = SDL_Color{color.r, color.g, color.b, color.a};
+    impl.addQuad(nullptr, Size(), quad);
+}
+
+void Renderer::flush() {
+    impl_->flush();
+}
+
+int Renderer::drawCallsThisFrame() const {
+    return impl_->drawCalls;
+}
+
+void Renderer::pushScissor(const Rect& designRect) {
+    detail::RendererImpl& impl = *impl_;
+    impl.flush();
+    const SDL_FPoint a = impl.toPixel(designRect.origin);
+    const SDL_FPoint b = impl.toPixel({designRect.getMaxX(), designRect.getMaxY()});
+    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    detail::ClipRect clip;
+    clip.rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    clip.empty = clip.rect.w <= 0 || clip.rect.h <= 0;
+    std::vector<detail::ClipRect>& stack = impl.clips();
+    if (!stack.empty() && !clip.empty) {
+        if (stack.back().empty) {
+            clip.empty = true;
+        } else {
+            clip.rect = intersect(stack.back().rect, clip.rect, clip.empty);
+        }
+    }
+    stack.push_back(clip);
+    impl.applyClip();
+}
+
+void Renderer::popScissor() {
+    detail::RendererImpl& impl = *impl_;
+    impl.flush();
+    std::vector<detail::ClipRect>& stack = impl.clips();
+    // The bottom entry is the target's own area and stays.
+    if (stack.size() > 1) {
+        stack.pop_back();
+    } else {
+        engine::log("renderer: popScissor without a matching pushScissor");
+    }
+    impl.applyClip();
+}
+
+Texture2D* Renderer::createTargetTexture(int width, int height) {
+    detail::RendererImpl& impl = *impl_;
+    width = std::max(1, width);
+    height = std::max(1, height);
+    SDL_Texture* sdlTexture = SDL_CreateTexture(impl.sdl, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, width, height);
+    if (sdlTexture == nullptr) {
+        engine::log("renderer: cannot make a %dx%d render target: %s", width, height,
+                    SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sdlTexture, impl.scaleMode);
+    auto data = std::make_unique<detail::TextureData>();
+    data->texture = sdlTexture;
+    data->owner = &impl;
+    data->target = true;
+    impl.uploads.insert(data.get());
+    Texture2D* texture = Texture2D::wrap(
+        std::move(data), Size(static_cast<float>(width), static_cast<float>(height)),
+        "render target", false);
+    // A new target starts transparent, whatever the video memory held.
+    SDL_Texture* previous = SDL_GetRenderTarget(impl.sdl);
+    impl.flush();
+    SDL_SetRenderTarget(impl.sdl, sdlTexture);
+    SDL_RenderSetClipRect(impl.sdl, nullptr);
+    SDL_SetRenderDrawColor(impl.sdl, 0, 0, 0, 0);
+    SDL_RenderClear(impl.sdl);
+    SDL_SetRenderTarget(impl.sdl, previous);
+    impl.applyClip();
+    texture->autorelease();
+    return texture;
+}
+
+bool Renderer::isDrawingToTarget() const {
+    return !impl_->targets.empty();
+}
+
+void Renderer::beginTarget(Texture2D* target, bool clear, Color4B clearColor) {
+    detail::RendererImpl& impl = *impl_;
+    if (target == nullptr || target->data() == nullptr || !target->data()->target ||
+        target->data()->owner != &impl) {
+        engine::log("renderer: beginTarget with a texture that is not one of its targets");
+        return;
+    }
+    impl.flush();
+    detail::TargetFrame frame;
+    frame.texture = RefPtr<Texture2D>(target);
+    detail::ClipRect whole;
+    whole.rect = SDL_Rect{0, 0, target->getPixelsWide(), target->getPixelsHigh()};
+    frame.clips.push_back(whole);
+    impl.targets.push_back(std::move(frame));
+    SDL_SetRenderTarget(impl.sdl, target->data()->texture);
+    if (clear) {
+        SDL_RenderSetClipRect(impl.sdl, nullptr);
+        SDL_SetRenderDrawColor(impl.sdl, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(impl.sdl);
+    }
+    impl.applyClip();
+}
+
+void Renderer::endTarget() {
+    detail::RendererImpl& impl = *impl_;
+    if (impl.targets.empty()) {
+        engine::log("renderer: endTarget without beginTarget");
+        return;
+    }
+    impl.flush();
+    impl.targets.pop_back();
+    SDL_SetRenderTarget(
+        impl.sdl, impl.targets.empty() ? nullptr : impl.targets.back().texture->data()->texture);
+    impl.applyClip();
+}
+
+Texture2D* Renderer::loadTexture(const std::string& fullPath, const std::string& name) {
+    std::string error;
+    Texture2D* texture = detail::loadPictureFile(fullPath, name, error);
+    if (texture == nullptr) {
+        engine::log("cannot read picture %s: %s", fullPath.c_str(), error.c_str());
+        return nullptr;
+    }
+    impl_->textureFor(texture);
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Renderer::textureFromRgba(const unsigned char* rgba, int width, int height,
+                                     const std::string& name) {
+    if (rgba == nullptr || width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
+    Texture2D* texture = detail::textureFromSurface(surface, name, false);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    impl_->textureFor(texture);
+    texture->autorelease();
+    return texture;
+}
+
+bool Renderer::readPixels(std::vector<unsigned char>& rgba, int& width, int& height) const {
+    detail::RendererImpl& impl = *impl_;
+    impl.flush();
+    if (impl.targets.empty()) {
+        width = static_cast<int>(impl.output.width);
+        height = static_cast<int>(impl.output.height);
+    } else {
+        width = impl.targets.back().texture->getPixelsWide();
+        height = impl.targets.back().texture->getPixelsHigh();
+    }
+    rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    if (SDL_RenderReadPixels(impl.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) !=
+        0) {
+        engine::log("renderer: cannot read pixels: %s", SDL_GetError());
+        rgba.clear();
+        return false;
+    }
+    return true;
+}
+
+bool Renderer::savePng(const std::string& path, Texture2D* target) const {
+    detail::RendererImpl& impl = *impl_;
+    impl.flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(impl.sdl);
+    int width = 0;
+    int height = 0;
+    if (target != nullptr) {
+        if (target->data() == nullptr || !target->data()->target ||
+            target->data()->owner != &impl) {
+            engine::log("renderer: cannot save %s: not one of this renderer's targets",
+                        path.c_str());
+            return false;
+        }
+        SDL_SetRenderTarget(impl.sdl, target->data()->texture);
+        width = target->getPixelsWide();
+        height = target->getPixelsHigh();
+    } else if (impl.targets.empty()) {
+        width = static_cast<int>(impl.output.width);
+        height = static_cast<int>(impl.output.height);
+    } else {
+        width = impl.targets.back().texture->getPixelsWide();
+        height = impl.targets.back().texture->getPixelsHigh();
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = surface != nullptr && SDL_RenderReadPixels(impl.sdl, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                         surface->pixels, surface->pitch) == 0;
+    if (target != nullptr) {
+        SDL_SetRenderTarget(impl.sdl, previous);
+        impl.applyClip();
+    }
+    if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
+        ok = false;
+    }
+    if (!ok) {
+        engine::log("renderer: cannot save %s: %s", path.c_str(), SDL_GetError());
+    }
+    if (surface != nullptr) {
+        SDL_FreeSurface(surface);
+    }
+    return ok;
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/Renderer.h"
+#include "engine/Texture2D.h"
+
+#include "TextureData.h"
+
+#include <SDL.h>
+
+#include <unordered_set>
+#include <vector>
+
+namespace engine::detail {
+
+// Scissor state in target pixels: the intersection of every pushed rectangle.
+struct ClipRect {
+    SDL_Rect rect{0, 0, 0, 0};
+    bool empty = false;
+};
+
+// One picture (or solid) quad waiting in the batch: its corners in target pixels and the texel
+// each corner shows, in the order bottom-left, bottom-right, top-right, top-left of the picture.
+struct Quad {
+    SDL_FPoint pixels[4];
+    SDL_FPoint texels[4];
+    SDL_Color color;
+};
+
+struct TargetFrame {
+    RefPtr<Texture2D> texture;
+    std::vector<ClipRect> clips;
+};
+
+struct RendererImpl {
+    ~RendererImpl();
+
+    // Uploads (or finds) the renderer's copy of a texture; null when it cannot be drawn here.
+    SDL_Texture* textureFor(Texture2D* texture);
+    void forget(TextureData* data) { uploads.erase(data); }
+
+    // Design point to pixel of the current target (the screen or a render texture).
+    SDL_FPoint toPixel(Vec2 design) const;
+    void refreshOutput();
+    std::vector<ClipRect>& clips() { return targets.empty() ? screenClips : targets.back().clips; }
+    const std::vector<ClipRect>& clips() const {
+        return targets.empty() ? screenClips : targets.back().clips;
+    }
+    void resetScreenClips();
+    void applyClip();
+    void flush();
+    void addQuad(SDL_Texture* texture, Size textureSize, const Quad& quad);
+
+    Renderer::Backend backend = Renderer::Backend::Headless;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    bool videoStarted = false;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+
+    Size design;
+    bool designSet = false;
+    Size output;
+    Rect viewport; // pixels, top-left origin
+    float scale = 1;
+
+    SDL_Texture* batchTexture = nullptr;
+    Size batchTextureSize;
+    std::vector<Quad> quads;
+    std::vector<SDL_Vertex> vertices; // scratch for one submission
+    int drawCalls = 0;
+
+    std::vector<ClipRect> screenClips;
+    std::vector<TargetFrame> targets;
+    std::unordered_set<TextureData*> uploads;
+};
+
+} // namespace engine::detail

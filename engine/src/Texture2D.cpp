@@ -1,0 +1,110 @@
+#include "engine/Texture2D.h"
+
+#include "engine/Log.h"
+
+#include "RendererImpl.h"
+#include "TextureData.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace detail {
+
+TextureData::~TextureData() {
+    dropUpload();
+    if (surface != nullptr) {
+        SDL_FreeSurface(surface);
+    }
+}
+
+void TextureData::dropUpload() {
+    if (texture != nullptr && owner != nullptr) {
+        SDL_DestroyTexture(texture);
+        owner->forget(this);
+    }
+    texture = nullptr;
+    owner = nullptr;
+}
+
+Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, bool placeholder) {
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* argb = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (argb == nullptr) {
+            return nullptr;
+        }
+    }
+    auto data = std::make_unique<TextureData>();
+    data->surface = argb;
+    const Size size(static_cast<float>(argb->w), static_cast<float>(argb->h));
+    return Texture2D::wrap(std::move(data), size, name, placeholder);
+}
+
+Texture2D* loadPictureFile(const std::string& fullPath, const std::string& name,
+                           std::string& error) {
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (surface == nullptr) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    Texture2D* texture = textureFromSurface(surface, name, false);
+    if (texture == nullptr) {
+        error = SDL_GetError();
+    }
+    return texture;
+}
+
+} // namespace detail
+
+Texture2D::Texture2D() = default;
+
+Texture2D::~Texture2D() = default;
+
+Texture2D* Texture2D::wrap(std::unique_ptr<detail::TextureData> data, Size size, std::string name,
+                           bool placeholder) {
+    auto* texture = new Texture2D();
+    texture->data_ = std::move(data);
+    texture->size_ = size;
+    texture->name_ = std::move(name);
+    texture->placeholder_ = placeholder;
+    return texture;
+}
+
+bool Texture2D::isRenderTarget() const {
+    return data_ != nullptr && data_->target;
+}
+
+Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
+    std::string error;
+    Texture2D* texture = detail::loadPictureFile(fullPath, fullPath, error);
+    if (texture == nullptr) {
+        engine::log("cannot read picture %s: %s", fullPath.c_str(), error.c_str());
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+bool Texture2D::copyPixels(std::vector<unsigned char>& rgba) const {
+    rgba.clear();
+    if (data_ == nullptr || data_->surface == nullptr) {
+        return false;
+    }
+    SDL_Surface* s = data_->surface;
+    rgba.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
+    if (SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
+                          SDL_PIXELFORMAT_RGBA32, rgba.data(), s->w * 4) != 0) {
+        rgba.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

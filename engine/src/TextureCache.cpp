@@ -1,0 +1,117 @@
+#include "engine/TextureCache.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+#include "TextureData.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int kPlaceholderSize = 64;
+constexpr int kPlaceholderCell = 8;
+
+Texture2D* makePlaceholder() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
+    const Uint32 black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
+    for (int y = 0; y < kPlaceholderSize; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < kPlaceholderSize; ++x) {
+            const bool even = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
+            row[x] = even ? magenta : black;
+        }
+    }
+    return detail::textureFromSurface(surface, "missing picture", true);
+}
+
+} // namespace
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture2D* TextureCache::placeholder() {
+    if (!placeholder_) {
+        Texture2D* texture = makePlaceholder();
+        placeholder_ = RefPtr<Texture2D>(texture);
+        if (texture != nullptr) {
+            texture->release(); // the handle now holds the only reference
+        }
+    }
+    return placeholder_.get();
+}
+
+void TextureCache::reportMissingOnce(const std::string& name, const std::string& message) {
+    if (reported_.insert(name).second) {
+        engine::log("%s", message.c_str());
+    }
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    if (auto found = textures_.find(name); found != textures_.end()) {
+        return found->second.get();
+    }
+    if (name.empty()) {
+        reportMissingOnce(name, "picture with an empty file name requested");
+        return placeholder();
+    }
+    const std::string path = FileUtils::instance().fullPathForFilename(name);
+    if (path.empty()) {
+        reportMissingOnce(name, "picture " + name + " not found");
+        return placeholder();
+    }
+    std::string error;
+    Texture2D* texture = detail::loadPictureFile(path, name, error);
+    if (texture == nullptr) {
+        reportMissingOnce(name, "cannot read picture " + name + " (" + path + "): " + error);
+        return placeholder();
+    }
+    textures_[name] = RefPtr<Texture2D>(texture);
+    texture->release();
+    return texture;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& name) const {
+    auto found = textures_.find(name);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.get() == texture) {
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    textures_.erase(name);
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Texture2D.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace engine::detail {
+
+struct RendererImpl;
+
+// What a Texture2D holds. Pictures and label texts keep their pixels on the CPU side and are
+// uploaded lazily to whichever renderer draws them, so textures can be made before any renderer
+// exists (game logic tests never open one) and outlive the renderer that first drew them. Render
+// targets exist only inside the renderer that made them.
+struct TextureData {
+    TextureData() = default;
+    TextureData(const TextureData&) = delete;
+    TextureData& operator=(const TextureData&) = delete;
+    ~TextureData();
+
+    // Forgets the uploaded copy (destroying it while its renderer is alive).
+    void dropUpload();
+
+    SDL_Surface* surface = nullptr; // ARGB8888; null for render targets
+    SDL_Texture* texture = nullptr; // belongs to `owner`
+    RendererImpl* owner = nullptr;
+    bool target = false;
+};
+
+// Takes ownership of `surface` (converted to ARGB8888) and wraps it in a texture with one
+// reference owned by the caller. Null (surface freed) when the conversion fails.
+Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, bool placeholder);
+
+// Reads a picture file; null and `error` set when it cannot be read.
+Texture2D* loadPictureFile(const std::string& fullPath, const std::string& name,
+                           std::string& error);
+
+} // namespace engine::detail

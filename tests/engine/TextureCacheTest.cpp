@@ -1,0 +1,59 @@
+#include "RendererTestSupport.h"
+
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace engine;
+using rendertest::DrawingTest;
+
+TEST_F(DrawingTest, PicturesAreLoadedOnceAndSharedByName) {
+    TextureCache& cache = TextureCache::instance();
+    EXPECT_EQ(cache.textureForKey("bar.png"), nullptr);
+    Texture2D* bar = cache.addImage("bar.png");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isPlaceholder());
+    EXPECT_EQ(bar->getContentSize(), Size(20, 4));
+    EXPECT_EQ(cache.addImage("bar.png"), bar);
+    EXPECT_EQ(cache.textureForKey("bar.png"), bar);
+    EXPECT_EQ(Sprite::create("bar.png")->getTexture(), bar);
+}
+
+TEST_F(DrawingTest, RemovingATextureKeepsItAliveForItsSprites) {
+    TextureCache& cache = TextureCache::instance();
+    RefPtr<Sprite> sprite(Sprite::create("bar.png"));
+    cache.removeTextureForKey("bar.png");
+    EXPECT_EQ(cache.textureForKey("bar.png"), nullptr);
+    AutoreleasePool::drain();
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 20);
+
+    Texture2D* again = cache.addImage("bar.png");
+    EXPECT_NE(again, sprite->getTexture());
+    cache.removeTexture(again);
+    EXPECT_EQ(cache.size(), 0u);
+
+    cache.addImage("sheet.png");
+    Sprite* shown = Sprite::create("bar.png");
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.textureForKey("sheet.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("bar.png"), shown->getTexture()) << "still shown by a sprite";
+}
+
+TEST_F(DrawingTest, AnUnreadablePictureIsLoggedOnceWithItsNameAndShowsThePlaceholder) {
+    const std::string dir = scratchDir("texture-cache");
+    std::ofstream(dir + "broken.png") << "this is not a picture";
+    FileUtils::instance().setSearchPaths({dir});
+    LogCapture log;
+    Texture2D* texture = TextureCache::instance().addImage("broken.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->isPlaceholder());
+    EXPECT_EQ(TextureCache::instance().textureForKey("broken.png"), nullptr);
+    TextureCache::instance().addImage("broken.png");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("broken.png"));
+}
