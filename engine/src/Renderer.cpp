@@ -127,10 +127,10 @@ void RendererImpl::flush() {
     }
     // Untextured quads blend with the draw blend mode; textured ones with the texture's.
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    if (backend == Renderer::Backend::Headless) {
+    if (softwareRaster) {
         // SDL's software triangle filler samples textures inexactly (texel rows and columns
-        // slip at the edges), so the headless back-end sends each quad in the exact form the
-        // software renderer has for it; see SoftwareQuads.h.
+        // slip at the edges), so quads go to the software renderer in the exact form it has
+        // for them; see SoftwareQuads.h.
         for (const Quad& quad : quads) {
             drawQuadInSoftware(sdl, batchTexture, quad, vertices);
         }
@@ -220,6 +220,10 @@ std::unique_ptr<Renderer> Renderer::create(Backend backend, Size pixels, const s
         engine::log("renderer: cannot start: %s", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info;
+    impl.softwareRaster =
+        backend == Backend::Headless ||
+        (SDL_GetRendererInfo(impl.sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     impl.refreshOutput();
     impl.resetScreenClips();
     impl.applyClip();

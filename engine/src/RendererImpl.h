@@ -56,6 +56,8 @@ struct RendererImpl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
     bool videoStarted = false;
+    // SDL's software rasteriser (headless, or a window without accelerated drawing).
+    bool softwareRaster = false;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
 
     Size design;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace engine;
 using rendertest::DrawingTest;
 using rendertest::Pixels;
@@ -106,4 +108,46 @@ TEST_F(DrawingTest, TheSameSceneGivesTheSamePixelsOnAnotherRenderer) {
     renderer_ = Renderer::create(Renderer::Backend::Headless, Size(kWidth, kHeight), "again");
     renderer_->setDesignSize(Size(kWidth, kHeight));
     EXPECT_EQ(draw(root.get()), once);
+}
+
+TEST(RendererWindow, AWindowDrawsTheSamePixelsAsTheHeadlessSurface) {
+    // The dummy video driver gives a real window back-end without a display.
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto window = Renderer::create(Renderer::Backend::Window, Size(64, 48), "window test");
+    if (previous != nullptr) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    if (window == nullptr) {
+        GTEST_SKIP() << "no dummy video driver";
+    }
+    EXPECT_EQ(window->backend(), Renderer::Backend::Window);
+    EXPECT_EQ(window->outputSize(), Size(64, 48));
+
+    const std::vector<std::string> savedPaths = FileUtils::instance().searchPaths();
+    FileUtils::instance().setSearchPaths({rendertest::fixturesDir()});
+    RefPtr<Node> scene(Node::create());
+    LayerColor* layer = LayerColor::create(Color4B{40, 80, 120, 255}, 30, 20);
+    layer->setPosition(Vec2(5, 5));
+    scene->addChild(layer);
+    Sprite* bar = Sprite::create("bar.png");
+    bar->setPosition(Vec2(32, 30)); // unscaled: a window smooths scaled pictures
+    scene->addChild(bar);
+
+    auto headless = Renderer::create(Renderer::Backend::Headless, Size(64, 48), "headless");
+    ASSERT_NE(headless, nullptr);
+    Pixels shown[2];
+    Renderer* renderers[2] = {window.get(), headless.get()};
+    for (int i = 0; i < 2; ++i) {
+        renderers[i]->beginFrame(Color4B{0, 0, 0, 255});
+        scene->visit(*renderers[i], DrawState{});
+        renderers[i]->endFrame();
+        shown[i] = readAll(*renderers[i]);
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(shown[0].at(10, 10), (Color4B{40, 80, 120, 255}));
+    FileUtils::instance().setSearchPaths(savedPaths);
 }
