@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/BaseScene.h"
+
+class Actor;
+class BaseCreator;
+
+namespace harvest {
+
+// The catch after a camera tap (scene 3): one food of the tapped kind, drawn by rarity and
+// level, recorded and shown with its effects until the first tap leads back home.
+class HarvestScene : public BaseScene {
+public:
+    static HarvestScene* create();
+    static engine::Scene* createScene();
+    bool init() override;
+
+    void createContents() override;
+    void createClasses() override;
+
+private:
+    void createCreatorClasses();
+    void createDataClasses();
+    void createHarvestClasses();
+    void createHamsterEffectClasses();
+    void createLabelClasses();
+    // creator->createActor(tag) added to `parent` at z with its own tag; nullptr if none.
+    Actor* addCreated(BaseCreator* creator, int tag, engine::Node* parent, int z);
+    // Adds the creator to the scene under its tag and hands it back.
+    template <class T> T* addCreator();
+};
+
+} // namespace harvest

@@ -1,0 +1,38 @@
+#include "harvest/effects/HarvestBlackEffectCreator.h"
+
+#include "data/HarvestEffectTag.h"
+#include "data/HarvestTag.h"
+#include "harvest/effects/HarvestBlackAgoEffect.h"
+#include "harvest/effects/HarvestBlackDoteyakiEffect.h"
+#include "harvest/effects/HarvestBlackGyutanEffect.h"
+
+namespace harvest {
+
+HarvestBlackEffectCreator* HarvestBlackEffectCreator::create() {
+    return engine::createAutoreleased<HarvestBlackEffectCreator>();
+}
+
+bool HarvestBlackEffectCreator::init() {
+    if (!BaseCreator::init()) {
+        return false;
+    }
+    initTag(data::HarvestTag::HARVEST_CLASS_CREATOR_EFFECT_BLACK);
+    return true;
+}
+
+Actor* HarvestBlackEffectCreator::createActor(int tag) {
+    Actor* actor = nullptr;
+    if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_BLACK_AGO) {
+        actor = HarvestBlackAgoEffect::create();
+    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_BLACK_GYUTAN) {
+        actor = HarvestBlackGyutanEffect::create();
+    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_BLACK_DOTEYAKI) {
+        actor = HarvestBlackDoteyakiEffect::create();
+    }
+    if (actor != nullptr) {
+        initActor(actor);
+    }
+    return actor;
+}
+
+} // namespace harvest
