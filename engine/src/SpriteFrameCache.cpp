@@ -166,7 +166,9 @@ void SpriteFrameCache::loadSheet(const std::string& plist, Texture2D* texture,
     TextureCache& textures = TextureCache::instance();
     const std::string text = FileUtils::instance().getStringFromFile(plist);
     if (text.empty()) {
-        textures.reportMissingOnce("sheet:" + plist, "sprite sheet " + plist + " not found");
+        const bool exists = FileUtils::instance().isFileExist(plist);
+        textures.reportMissingOnce("sheet:" + plist,
+                                   "sprite sheet " + plist + (exists ? " is empty" : " not found"));
         return;
     }
     PlistValue root;
