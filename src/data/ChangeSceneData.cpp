@@ -8,6 +8,9 @@
 #include "harvest/HarvestScene.h"
 #include "lib/SingletonGameState.h"
 #include "logo/LogoScene.h"
+#include "neglect/NeglectHarvestScene.h"
+#include "option/OptionScene.h"
+#include "tutorial/TutorialScene.h"
 
 #include <array>
 
@@ -35,9 +38,9 @@ const std::array<SceneEntry, kMaxKind>& sceneTable() {
         {State::FLOW_STARSTORY_CREATE_CLASS, nullptr},
         {State::FLOW_STARSTORY2_CREATE_CLASS, nullptr},
         {State::FLOW_STARSTORY3_CREATE_CLASS, nullptr},
-        {State::FLOW_NEGLECTHARVEST_CREATE_CLASS, nullptr},
-        {State::FLOW_OPTION_CREATE_CLASS, nullptr},
-        {State::FLOW_TUTORIAL_CREATE_CLASS, nullptr},
+        {State::FLOW_NEGLECTHARVEST_CREATE_CLASS, &neglect::NeglectHarvestScene::createScene},
+        {State::FLOW_OPTION_CREATE_CLASS, &option::OptionScene::createScene},
+        {State::FLOW_TUTORIAL_CREATE_CLASS, &tutorial::TutorialScene::createScene},
         {State::FLOW_ENDING_CREATE_CLASS, nullptr},
         {State::FLOW_STAFFROLL_CREATE_CLASS, nullptr},
     }};

@@ -10,6 +10,7 @@ public:
     static constexpr int TUTORIAL_CLASS_CREATOR_SCROLL = 1201;
     static constexpr int TUTORIAL_CLASS_FACTORY = 1210;
     static constexpr int TUTORIAL_CLASS_MANAGER_SCROLL = 1211;
+    static constexpr int TUTORIAL_CLASS_ADD_DATA = 1212;
     static constexpr int TUTORIAL_CLASS_CONTENT = 1213;
     static constexpr int TUTORIAL_CLASS_BUTTON_CLOSE = 1220;
 };
