@@ -10,8 +10,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "neglect/NeglectHarvestBridgeData.h"
-#include "neglect/NeglectHarvestContentNum.h"
-#include "neglect/NeglectHarvestContentPoint.h"
 
 namespace neglect {
 
@@ -57,6 +55,7 @@ void NeglectHarvestContent::setInitData(BaseBridgeData* data) {
         removeEntry();
         return;
     }
+    saveKey_ = food->getSaveKey();
     createContentImage("back_neglect_content.png");
     createFoodImage(food->getImageName());
     createFoodName(food->getImageName());

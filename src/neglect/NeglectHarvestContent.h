@@ -24,6 +24,8 @@ public:
     // The values the row's labels hold (0 before the row is built).
     int getPointValue() const;
     int getNumValue() const;
+    // The save key of the row's food ("" before the row is built).
+    const std::string& getSaveKey() const { return saveKey_; }
 
 private:
     void removeEntry();
@@ -31,6 +33,8 @@ private:
     void createFoodName(const std::string& imageName);
     // The label of `tag` made by the screen's label creator, at the row's depth.
     void createLabel(int tag, int value);
+
+    std::string saveKey_;
 };
 
 } // namespace neglect
