@@ -1,0 +1,204 @@
+#include "tutorial/TutorialScene.h"
+
+#include "app/ShellTestFixture.h"
+#include "base/BaseScrollManager.h"
+#include "data/DataKey.h"
+#include "data/State.h"
+#include "data/TutorialTag.h"
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "game/GameScene.h"
+#include "lib/SingletonChangeScene.h"
+#include "lib/SingletonGameState.h"
+#include "lib/WriteSaveData.h"
+#include "support/HeadlessFixture.h"
+#include "tutorial/TutorialContent.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using data::State;
+using data::TutorialTag;
+
+namespace {
+
+constexpr engine::Vec2 kCloseButton{50, 910};
+
+BaseScrollManager* pageList(engine::Node* scene) {
+    return dynamic_cast<BaseScrollManager*>(
+        scene->getChildByTag(TutorialTag::TUTORIAL_CLASS_MANAGER_SCROLL));
+}
+
+std::vector<tutorial::TutorialContent*> pages(engine::Node* scene) {
+    std::vector<tutorial::TutorialContent*> out;
+    for (Actor* actor : pageList(scene)->getContentChildren()) {
+        if (auto* page = dynamic_cast<tutorial::TutorialContent*>(actor)) {
+            out.push_back(page);
+        }
+    }
+    return out;
+}
+
+// The tutorial on windows of other pixel sizes: the design screen stays 640 x 960.
+class TutorialDisplay : public hamcam::test::HeadlessFixture,
+                        public ::testing::WithParamInterface<engine::Size> {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        engine::setLogQuiet(true);
+        auto* changer = lib::SingletonChangeScene::getInstance();
+        if (changer->getReturnState() != data::CommonConstData::INIT_VALUE_INT) {
+            changer->popScene();
+        }
+    }
+    void TearDown() override {
+        HeadlessFixture::TearDown();
+        engine::setLogQuiet(false);
+    }
+    hamcam::test::HeadlessEngine::Options options() const override {
+        hamcam::test::HeadlessEngine::Options o;
+        o.pixels = GetParam();
+        return o;
+    }
+};
+
+TEST_P(TutorialDisplay, TwoPagesEachOneDisplayHeightBelowTheOther) {
+    lib::SingletonChangeScene::getInstance()->changeScene(12, 0);
+    auto* game = lib::SingletonGameState::getInstance();
+    for (int i = 0; i < 30 && game->state() != State::FLOW_TUTORIAL_START; ++i) {
+        step();
+    }
+    ASSERT_EQ(game->state(), State::FLOW_TUTORIAL_START);
+    engine::Node* scene = engine::Director::instance().getRunningScene()->getChildren().front();
+    ASSERT_NE(dynamic_cast<tutorial::TutorialScene*>(scene), nullptr);
+
+    std::vector<tutorial::TutorialContent*> shown = pages(scene);
+    ASSERT_EQ(shown.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        tutorial::TutorialContent* page = shown[static_cast<std::size_t>(i)];
+        EXPECT_EQ(page->getIndex(), i);
+        EXPECT_EQ(page->getPosition(), engine::Vec2(0, -960.0f * static_cast<float>(i)));
+        EXPECT_EQ(page->getContentImageSize(), engine::Size(640, 960));
+    }
+    // The list scrolls from the first page to the end of the second.
+    EXPECT_FLOAT_EQ(pageList(scene)->getMoveValue(), 960);
+    EXPECT_EQ(pageList(scene)->getPosition(), engine::Vec2(320, 480));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialDisplay,
+                         ::testing::Values(engine::Size(640, 960), engine::Size(1080, 1920),
+                                           engine::Size(768, 1024), engine::Size(320, 480)));
+
+class TutorialSceneTest : public hamcam::test::ShellTestFixture {
+protected:
+    static void stepUntil(int wanted, int frames = 120) {
+        for (int i = 0; i < frames && state() != wanted; ++i) {
+            step();
+        }
+        ASSERT_EQ(state(), wanted);
+    }
+
+    void startOnHomeScreen(bool tutorialSeen = true) {
+        writer.writeBoolData(data::DataKey::DATAKEY_BOOL_TUTORIAL_START, tutorialSeen);
+        changer()->changeScene(2, 0);
+        stepUntil(State::FLOW_GAME_START);
+        home = runningLayerAs<game::GameScene>();
+        ASSERT_NE(home, nullptr);
+    }
+
+    lib::WriteSaveData writer;
+    game::GameScene* home = nullptr;
+};
+
+// On the first visit the home screen opens the tutorial by itself, once.
+TEST_F(TutorialSceneTest, TheHomeScreensFirstTimePushLandsHereAndClosingGoesBack) {
+    startOnHomeScreen(false);
+    stepUntil(State::FLOW_TUTORIAL_START, 120);
+    EXPECT_TRUE(store().getBool(data::DataKey::DATAKEY_BOOL_TUTORIAL_START));
+    step(40); // the fade in
+    auto* scene = runningLayerAs<tutorial::TutorialScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(pages(scene).size(), 2u);
+
+    tap(kCloseButton);
+    EXPECT_EQ(state(), State::FLOW_GAME_START);
+    step(60);
+    EXPECT_EQ(runningLayer(), home);
+    EXPECT_EQ(state(), State::FLOW_GAME_START);
+    EXPECT_EQ(director().getSceneCount(), 1u);
+}
+
+TEST_F(TutorialSceneTest, TouchesWhileLoadingNeitherScrollNorClose) {
+    startOnHomeScreen();
+    changer()->pushScene(12, 0, State::FLOW_GAME_START);
+    step();
+    ASSERT_EQ(state(), State::FLOW_TUTORIAL_LOAD);
+    auto* scene = runningLayerAs<tutorial::TutorialScene>();
+    ASSERT_NE(scene, nullptr);
+    BaseScrollManager* list = pageList(scene);
+
+    for (int frame = 0; state() == State::FLOW_TUTORIAL_LOAD && frame < 10; ++frame) {
+        touchBegin({320, 300});
+        touchMove({320, 700});
+        touchEnd({320, 700});
+        tap(kCloseButton);
+        EXPECT_FLOAT_EQ(list->getPositionY(), 480);
+        EXPECT_EQ(director().getSceneCount(), 2u);
+        step();
+    }
+    EXPECT_EQ(state(), State::FLOW_TUTORIAL_START);
+    // The close button acts from the frame after it has seen its state.
+    step();
+    tap(kCloseButton);
+    EXPECT_EQ(state(), State::FLOW_GAME_START);
+}
+
+TEST_F(TutorialSceneTest, ThePagesScrollBetweenTheFirstAndTheEndOfTheSecond) {
+    startOnHomeScreen();
+    changer()->pushScene(12, 0, State::FLOW_GAME_START);
+    stepUntil(State::FLOW_TUTORIAL_START);
+    step();
+    BaseScrollManager* list = pageList(runningLayer());
+
+    touchBegin({320, 200});
+    touchMove({320, 700});
+    touchEnd({320, 700});
+    EXPECT_FLOAT_EQ(list->getPositionY(), 980);
+    touchBegin({320, 100});
+    touchMove({320, 900});
+    touchEnd({320, 900});
+    EXPECT_FLOAT_EQ(list->getPositionY(), 1440);
+    touchBegin({320, 900});
+    touchMove({320, 100});
+    touchMove({320, 40});
+    touchEnd({320, 40});
+    EXPECT_FLOAT_EQ(list->getPositionY(), 580);
+    // A flick glides on until it reaches the first page.
+    step(30);
+    EXPECT_FLOAT_EQ(list->getPositionY(), 480);
+}
+
+TEST_F(TutorialSceneTest, ScreenshotOfThePagesWithEveryPictureFound) {
+    ASSERT_NE(renderer(), nullptr);
+    startOnHomeScreen();
+    engine::LogCapture log;
+    changer()->pushScene(12, 0, State::FLOW_GAME_START);
+    stepUntil(State::FLOW_TUTORIAL_START);
+    step();
+    const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(renderer()->savePng((dir / "tutorial_page1.png").string()));
+    // Half-way down: the end of the first page above the start of the second.
+    touchBegin({320, 200});
+    touchMove({320, 680});
+    touchEnd({320, 680});
+    step();
+    EXPECT_TRUE(renderer()->savePng((dir / "tutorial_between.png").string()));
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+        EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;
+    }
+}
+
+} // namespace
