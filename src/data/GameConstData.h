@@ -14,6 +14,8 @@ public:
     // Largest count of one food kind gathered while the player is away.
     static constexpr int MAX_NEGLECT = 50;
     static constexpr int MAX_STAR_LEVEL = 10;
+    // Largest point balance; additions stop there instead of overflowing.
+    static constexpr int MAX_TOTAL_POINT = 999999999;
     // Stars are numbered 1 to MAX_STAR_NUM.
     static constexpr int MAX_STAR_NUM = 30;
     static constexpr float STAR_SCALE = 0.1f;

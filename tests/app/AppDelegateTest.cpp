@@ -2,6 +2,7 @@
 #include "app/BootScene.h"
 #include "app/ShellTestFixture.h"
 #include "data/CommonDataKey.h"
+#include "data/DataKey.h"
 #include "data/State.h"
 #include "engine/Random.h"
 
@@ -123,8 +124,13 @@ TEST_F(BootTest, BootWorkRunsOnceAndTheLogoSwitchesToTheHomeScreenOnceAfterOneSe
     EXPECT_EQ(state(), data::State::FLOW_LOGO_START);
     step(1, 0.1f);
     EXPECT_EQ(state(), data::State::FLOW_GAME_CREATE_CLASS);
-    step();
+    // The home screen builds its cameras and hamster data one per frame while it loads.
+    for (int frame = 0; frame < 30 && state() != data::State::FLOW_GAME_START; ++frame) {
+        step();
+    }
     EXPECT_EQ(state(), data::State::FLOW_GAME_START);
+    // A first launch would open the tutorial over the home screen next; it counts as seen here.
+    store().setBool(data::DataKey::DATAKEY_BOOL_TUTORIAL_START, true);
     engine::RefPtr<engine::Node> homeLayer = runningLayer();
     step(40);
     EXPECT_EQ(runningLayer(), homeLayer.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CommonConstData.h"
+#include "data/DataKey.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -34,6 +35,8 @@ protected:
             changer()->popScene();
         }
         setState(0);
+        // The tutorial counts as seen, so that it does not open over the home screen by itself.
+        store().setBool(data::DataKey::DATAKEY_BOOL_TUTORIAL_START, true);
     }
 
     void TearDown() override {

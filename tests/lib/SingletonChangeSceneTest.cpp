@@ -13,7 +13,10 @@ protected:
     // The home screen, loaded and running, without a transition.
     void startOnHomeScreen() {
         changer()->changeScene(2, 0);
-        step();
+        // The home screen builds its cameras and hamster data one per frame while it loads.
+        for (int frame = 0; frame < 30 && state() != State::FLOW_GAME_START; ++frame) {
+            step();
+        }
         ASSERT_NE(runningLayerAs<game::GameScene>(), nullptr);
         ASSERT_EQ(state(), State::FLOW_GAME_START);
     }

@@ -1,0 +1,51 @@
+#include "common/CommonBarGameButton.h"
+
+#include "common/GameNeglectLabel.h"
+#include "data/CommonGameTag.h"
+#include "data/State.h"
+#include "lib/SingletonChangeScene.h"
+#include "lib/SingletonGameState.h"
+
+namespace common {
+
+using data::State;
+
+namespace {
+
+constexpr int kGameScene = 2;
+constexpr int kNeglectScene = 10;
+
+} // namespace
+
+CommonBarGameButton* CommonBarGameButton::create() {
+    return engine::createAutoreleased<CommonBarGameButton>();
+}
+
+bool CommonBarGameButton::init() {
+    if (!BaseCommonBar::init() ||
+        !initCommonBar(data::CommonGameTag::COMMON_CLASS_BAR_GAME_BUTTON, 0, "game") ||
+        !createPauseTimer()) {
+        return false;
+    }
+    addEnableState(State::FLOW_GAME_START);
+    addEnableState(State::FLOW_GROW_START);
+    addEnableState(State::FLOW_STAR_START);
+    return true;
+}
+
+void CommonBarGameButton::executeContent() {
+    int state = getState()->state();
+    if (state != State::FLOW_GAME_START) {
+        getChangeScene()->changeScene(kGameScene, 0.5f);
+        return;
+    }
+    engine::Node* scene = getScene();
+    auto* badge = scene != nullptr ? dynamic_cast<GameNeglectLabel*>(scene->getChildByTag(
+                                         data::CommonGameTag::COMMON_CLASS_LABEL_NEGLECT))
+                                   : nullptr;
+    if (badge != nullptr && badge->getShownNumber() > 0) {
+        getChangeScene()->pushScene(kNeglectScene, 0.5f, state);
+    }
+}
+
+} // namespace common

@@ -1,0 +1,41 @@
+#include "common/CommonBarGrowButton.h"
+
+#include "data/CommonGameTag.h"
+#include "data/State.h"
+#include "lib/SingletonChangeScene.h"
+#include "lib/SingletonGameState.h"
+#include "lib/tool/PauseTimer.h"
+
+namespace common {
+
+using data::State;
+
+namespace {
+
+constexpr int kGrowScene = 4;
+
+} // namespace
+
+CommonBarGrowButton* CommonBarGrowButton::create() {
+    return engine::createAutoreleased<CommonBarGrowButton>();
+}
+
+bool CommonBarGrowButton::init() {
+    if (!BaseCommonBar::init() ||
+        !initCommonBar(data::CommonGameTag::COMMON_CLASS_BAR_GROW_BUTTON, 1, "grow") ||
+        !createPauseTimer()) {
+        return false;
+    }
+    addEnableState(State::FLOW_GAME_START);
+    addEnableState(State::FLOW_STAR_START);
+    return true;
+}
+
+void CommonBarGrowButton::executeContent() {
+    if (getState()->state() == State::FLOW_GAME_START) {
+        getPauseTimer()->pauseTime();
+    }
+    getChangeScene()->changeScene(kGrowScene, 0.5f);
+}
+
+} // namespace common

@@ -1,0 +1,92 @@
+#include "game/GameCalcNeglectFood.h"
+
+#include "data/BaseHamsterDataKeeper.h"
+#include "data/DataKey.h"
+#include "data/GameConstData.h"
+#include "data/GameTag.h"
+#include "data/HamsterDataAccessor.h"
+#include "data/State.h"
+#include "lib/SingletonReadSaveData.h"
+#include "lib/tool/PauseTimer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+using data::DataKey;
+using data::GameConstData;
+
+GameCalcNeglectFood* GameCalcNeglectFood::create() {
+    return engine::createAutoreleased<GameCalcNeglectFood>();
+}
+
+bool GameCalcNeglectFood::init() {
+    if (!Actor::init()) {
+        return false;
+    }
+    initTag(data::GameTag::GAME_CLASS_NEGLECT_FOOD);
+    addEnableState(data::State::FLOW_GAME_LOAD);
+    setPosition(0, 0);
+    pauseTimer_ = lib::tool::PauseTimer::create();
+    if (pauseTimer_ == nullptr) {
+        return false;
+    }
+    addChild(pauseTimer_);
+    schedule(&GameCalcNeglectFood::updateGame);
+    return true;
+}
+
+int GameCalcNeglectFood::calcGatheredFood(int away, int level, float percent) {
+    // A clock set back (away below zero) lands here too.
+    if (away < START_TIME) {
+        return 0;
+    }
+    int steps = (away - START_TIME) / UPPER_TIME;
+    float gathered =
+        static_cast<float>(level) * (static_cast<float>(steps) * UPPER_PERCENT) * percent / 100.0f;
+    return static_cast<int>(std::lround(gathered));
+}
+
+int GameCalcNeglectFood::addNeglectFood(int stored, int gathered) {
+    // Widened: a stored count from a damaged save may be anywhere in the int range.
+    long long sum = static_cast<long long>(std::max(0, stored)) + std::max(0, gathered);
+    return static_cast<int>(std::min<long long>(sum, GameConstData::MAX_NEGLECT));
+}
+
+void GameCalcNeglectFood::calcNeglectFood() {
+    engine::Node* scene = getScene();
+    for (int kind = 0; kind < GameConstData::HAMSTER_MAX_KIND; ++kind) {
+        if (kind >= getRead()->readIntegerData(DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM)) {
+            break;
+        }
+        int away = pauseTimer_->getSpendTime();
+        if (away < START_TIME) {
+            continue;
+        }
+        // Levels outside 1..10 come only from a damaged save; the percent is held the same way.
+        int level =
+            std::clamp(getRead()->readIntegerData(DataKey::DATAKEY_INT_MULTI_LEVEL_HAMSTER, kind),
+                       1, GameConstData::MAX_HAMSTER_LEVEL);
+        auto* keeper = scene != nullptr
+                           ? dynamic_cast<data::BaseHamsterDataKeeper*>(scene->getChildByTag(
+                                 data::HamsterDataAccessor::getHamsterDataTag(kind)))
+                           : nullptr;
+        float percent = keeper != nullptr ? keeper->getHamsterPercent() : 0.0f;
+        int gathered = calcGatheredFood(away, level, percent);
+        int stored = getRead()->readIntegerData(DataKey::DATAKEY_INT_MULTI_NEGLECT_HAMSTER, kind);
+        writeIntegerData(DataKey::DATAKEY_INT_MULTI_NEGLECT_HAMSTER,
+                         addNeglectFood(stored, gathered), kind);
+    }
+}
+
+void GameCalcNeglectFood::updateGame(float seconds) {
+    if (!isStateRegister()) {
+        return;
+    }
+    calcNeglectFood();
+    calculated_ = true;
+    unschedule(&GameCalcNeglectFood::updateGame);
+}
+
+} // namespace game

@@ -1,0 +1,40 @@
+#include "game/GameMessageLabel.h"
+
+#include "data/DataKey.h"
+#include "data/GameConstData.h"
+#include "data/GameTag.h"
+#include "data/State.h"
+#include "lib/SingletonReadSaveData.h"
+
+namespace game {
+
+GameMessageLabel* GameMessageLabel::create() {
+    return engine::createAutoreleased<GameMessageLabel>();
+}
+
+bool GameMessageLabel::init() {
+    if (!BaseLabelInfo::init()) {
+        return false;
+    }
+    initTag(data::GameTag::GAME_CLASS_LABEL_MESSAGE);
+    addEnableState(data::State::FLOW_GAME_START);
+    createLabelInfo("テキスト", data::GameConstData::FONT_POP, FONT_SIZE);
+    setPosition(getDisplayWidth() * 0.5f - 50, getDisplayEndHeight() - 90);
+    setVisible(false);
+    schedule(&GameMessageLabel::updateGame);
+    return true;
+}
+
+void GameMessageLabel::updateInfo(const std::string& text) {
+    setStringData(text);
+    updateLabelInfo(DATA_KIND_STRING);
+}
+
+void GameMessageLabel::updateGame(float seconds) {
+    if (!isStateRegister()) {
+        return;
+    }
+    setVisible(!getRead()->readBoolData(data::DataKey::DATAKEY_BOOL_FEVER));
+}
+
+} // namespace game
