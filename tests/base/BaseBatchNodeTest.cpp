@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ struct NumberCase {
     int maxCount;
     std::vector<int> cells;
 };
+
+// Names the case in test lists, e.g. "-42 signed, 4 digits".
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.value << (c.sign ? " signed" : "") << ", " << c.maxCount << " digits";
+}
 
 class BaseBatchNodeNumberTest : public BaseBatchNodeTest,
                                 public ::testing::WithParamInterface<NumberCase> {};

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -198,6 +199,11 @@ struct PointCase {
     const char* json;
     int point;
 };
+
+// Names the case in test lists by its value text.
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.json;
+}
 
 class HamsterPointTest : public HamsterCatalogueTest,
                          public ::testing::WithParamInterface<PointCase> {};

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 using desktop::Options;
@@ -48,6 +53,13 @@ struct BadOption {
     std::vector<std::string> args;
     const char* expected;
 };
+
+// Names the case in test lists by its arguments.
+void PrintTo(const BadOption& c, std::ostream* os) {
+    for (std::size_t i = 0; i < c.args.size(); ++i) {
+        *os << (i > 0 ? " " : "") << c.args[i];
+    }
+}
 
 class BadOptionTest : public ::testing::TestWithParam<BadOption> {};
 

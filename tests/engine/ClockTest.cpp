@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -107,6 +108,11 @@ struct GoodDate {
     const char* text;
     std::time_t expected;
 };
+
+// Names the case in test lists by its text.
+void PrintTo(const GoodDate& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class ParseGood : public ClockTest, public ::testing::WithParamInterface<GoodDate> {};
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,20 @@ TEST_F(NodeTest, ANodeMovedToAnotherParentSurvivesThePoolDrain) {
 // a touch handler. Each removes itself and a sibling, and adds a new node; nothing crashes, the
 // removed nodes get no further call and are freed at the end of the frame.
 enum class Origin { Update, ActionCallback, TouchHandler };
+
+void PrintTo(Origin origin, std::ostream* os) {
+    switch (origin) {
+    case Origin::Update:
+        *os << "Update";
+        break;
+    case Origin::ActionCallback:
+        *os << "ActionCallback";
+        break;
+    case Origin::TouchHandler:
+        *os << "TouchHandler";
+        break;
+    }
+}
 
 class NodeRemovalTest : public NodeTest, public ::testing::WithParamInterface<Origin> {};
 

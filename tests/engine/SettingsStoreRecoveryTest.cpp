@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -56,6 +57,11 @@ struct Damage {
     const char* name;
     std::function<void(const std::string& path)> make;
 };
+
+// Names the case in test lists by the damage done.
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
 
 class SettingsStoreRecoveryTest : public SettingsStoreScratch,
                                   public ::testing::WithParamInterface<Damage> {};
@@ -125,15 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::create_directory(path);
                    writeBytes(path + "/note.txt", "not a store");
                }},
-        Damage{"DatabaseOfAnotherKind",
-               [](const std::string& path) {
+        Damage{"DatabaseOfAnotherKind", [](const std::string& path) {
                    sqlite3* db = nullptr;
                    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
                    execOrFail(db, "CREATE TABLE settings (id INTEGER PRIMARY KEY, data BLOB)");
                    execOrFail(db, "INSERT INTO settings (data) VALUES (x'0102')");
                    sqlite3_close(db);
-               }}),
-    [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+               }}));
 
 class SettingsStoreMoveAsideTest : public SettingsStoreScratch {};
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,11 @@ struct TypeCase {
     const char* value;
     int type;
 };
+
+// Names the case in test lists by its value text.
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.json;
+}
 
 class JsonSplitTypeTest : public ::testing::TestWithParam<TypeCase> {};
 
@@ -96,6 +101,10 @@ struct BadCase {
     std::string text;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class JsonSplitBadInputTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(JsonSplitBadInputTest, LogsTheSourceAndKeepsNothing) {
@@ -120,16 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"invalid UTF-8", "{\"food\": {\"name\": \"\xC3\x28\"}}"},
                       BadCase{"lone surrogate", R"({"food": {"name": "\ud800"}})"},
                       BadCase{"NUL inside", std::string("{\"a\": 1\0}", 9)},
-                      BadCase{"unclosed deep nesting", R"({"food": )" + std::string(200000, '[')}),
-    [](const auto& testCase) {
-        std::string name = testCase.param.label;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return name;
-    });
+                      BadCase{"unclosed deep nesting", R"({"food": )" + std::string(200000, '[')}));
 
 TEST(JsonSplitTest, ParsesDeepNestingWithoutRecursion) {
     // Deep enough to overflow the stack of a recursive parser.
