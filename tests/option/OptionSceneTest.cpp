@@ -1,0 +1,217 @@
+#include "option/OptionScene.h"
+
+#include "app/AppDelegate.h"
+#include "app/ShellTestFixture.h"
+#include "base/ToggleButton.h"
+#include "bridge/NORAPIApps.h"
+#include "data/CommonDataKey.h"
+#include "data/DataKey.h"
+#include "data/OptionTag.h"
+#include "data/SoundData.h"
+#include "data/State.h"
+#include "engine/Audio.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "game/GameScene.h"
+#include "lib/Sound.h"
+#include "lib/WriteSaveData.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using data::CommonDataKey;
+using data::OptionTag;
+using data::State;
+using hamcam::test::ShellTestFixture;
+
+namespace {
+
+constexpr engine::Vec2 kCloseButton{45, 890};
+constexpr engine::Vec2 kNorapiButton{470, 380};
+constexpr engine::Vec2 kSoundButton{120, 670};
+constexpr engine::Vec2 kObserverButton{120, 570};
+
+class OptionSceneTest : public ShellTestFixture {
+protected:
+    void SetUp() override {
+        ShellTestFixture::SetUp();
+        writer.writeBoolData(data::DataKey::DATAKEY_BOOL_TUTORIAL_START, true);
+    }
+    void TearDown() override {
+        // The application under test may have stopped the frames for the background.
+        director().startAnimation();
+        ShellTestFixture::TearDown();
+    }
+
+    static void stepUntil(int wanted, int frames = 120) {
+        for (int i = 0; i < frames && state() != wanted; ++i) {
+            step();
+        }
+        ASSERT_EQ(state(), wanted);
+    }
+
+    void startOnHomeScreen() {
+        changer()->changeScene(2, 0);
+        stepUntil(State::FLOW_GAME_START);
+        home = runningLayerAs<game::GameScene>();
+        ASSERT_NE(home, nullptr);
+    }
+
+    // The option screen pushed over the home screen, ready for touches.
+    void openOptions() {
+        startOnHomeScreen();
+        changer()->pushScene(11, 0, State::FLOW_GAME_START);
+        stepUntil(State::FLOW_OPTION_START);
+        scene = runningLayerAs<option::OptionScene>();
+        ASSERT_NE(scene, nullptr);
+        step();
+    }
+
+    ToggleButton* toggle(int tag) const {
+        return dynamic_cast<ToggleButton*>(scene->getChildByTag(tag));
+    }
+
+    std::vector<NORAPIApps*> openPanels() const {
+        std::vector<NORAPIApps*> out;
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* panel = dynamic_cast<NORAPIApps*>(child)) {
+                out.push_back(panel);
+            }
+        }
+        return out;
+    }
+
+    static engine::Audio& audio() { return engine::Audio::instance(); }
+    static bool clicked() {
+        const std::vector<std::string>& played = audio().playedEffects();
+        return std::find(played.begin(), played.end(), "sound_button.ogg") != played.end();
+    }
+
+    lib::WriteSaveData writer;
+    game::GameScene* home = nullptr;
+    option::OptionScene* scene = nullptr;
+};
+
+struct SwitchCase {
+    int tag;
+    const std::string* key;
+    bool stored;
+};
+
+class OptionSwitchStart : public OptionSceneTest,
+                          public ::testing::WithParamInterface<SwitchCase> {};
+
+// Each switch shows its stored setting when the screen opens.
+TEST_P(OptionSwitchStart, ShowsTheStoredSetting) {
+    const SwitchCase& c = GetParam();
+    writer.writeBoolData(*c.key, c.stored);
+    openOptions();
+    ToggleButton* button = toggle(c.tag);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->isOn(), c.stored);
+    EXPECT_EQ(button->getPressedImage()->isVisible(), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, OptionSwitchStart,
+    ::testing::Values(
+        SwitchCase{OptionTag::OPTION_CLASS_BUTTON_SOUND, &CommonDataKey::DATAKEY_BOOL_SOUND, true},
+        SwitchCase{OptionTag::OPTION_CLASS_BUTTON_SOUND, &CommonDataKey::DATAKEY_BOOL_SOUND, false},
+        SwitchCase{OptionTag::OPTION_CLASS_BUTTON_OBSERVER,
+                   &CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, true},
+        SwitchCase{OptionTag::OPTION_CLASS_BUTTON_OBSERVER,
+                   &CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, false}));
+
+TEST_F(OptionSceneTest, SoundOffPausesTheMusicAndSilencesClicksAndOnAgainResumesIt) {
+    writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_SOUND, true);
+    openOptions();
+    lib::Sound::playBGM(data::SoundData::BGM_GAME, true);
+    ASSERT_TRUE(audio().isBackgroundMusicPlaying());
+
+    audio().clearPlayedEffects();
+    tap(kSoundButton);
+    EXPECT_FALSE(store().getBool(CommonDataKey::DATAKEY_BOOL_SOUND));
+    EXPECT_FALSE(toggle(OptionTag::OPTION_CLASS_BUTTON_SOUND)->isOn());
+    EXPECT_TRUE(audio().isBackgroundMusicPaused());
+    // Neither the switch's own click nor any other button sounds now.
+    tap(kObserverButton);
+    tap(kNorapiButton);
+    EXPECT_TRUE(audio().playedEffects().empty());
+
+    tap(kSoundButton);
+    EXPECT_TRUE(store().getBool(CommonDataKey::DATAKEY_BOOL_SOUND));
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+    EXPECT_FALSE(audio().isBackgroundMusicPaused());
+    EXPECT_EQ(audio().currentMusic(), "bgm_game.ogg");
+    EXPECT_EQ(lib::Sound::nowPlaying(), data::SoundData::BGM_GAME);
+    EXPECT_TRUE(clicked());
+}
+
+TEST_F(OptionSceneTest, NotificationsOffScheduleNoFeverAlertWhenTheAppGoesToTheBackground) {
+    writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, true);
+    openOptions();
+    AppDelegate app;
+
+    tap(kObserverButton);
+    EXPECT_FALSE(store().getBool(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER));
+    {
+        engine::LogCapture log;
+        app.applicationDidEnterBackground();
+        EXPECT_FALSE(log.contains("現在時刻")) << "an alert was scheduled";
+        app.applicationWillEnterForeground();
+    }
+    step();
+
+    tap(kObserverButton);
+    EXPECT_TRUE(store().getBool(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER));
+    engine::LogCapture log;
+    app.applicationDidEnterBackground();
+    EXPECT_TRUE(log.contains("現在時刻"));
+    app.applicationWillEnterForeground();
+}
+
+TEST_F(OptionSceneTest, MoreAppsOpensOnePanelAtATopDepth) {
+    openOptions();
+    tap(kNorapiButton);
+    ASSERT_EQ(openPanels().size(), 1u);
+    EXPECT_EQ(openPanels()[0]->getZOrder(), 99);
+    tap(kNorapiButton);
+    EXPECT_EQ(openPanels().size(), 1u);
+
+    openPanels()[0]->close();
+    EXPECT_TRUE(openPanels().empty());
+    tap(kNorapiButton);
+    EXPECT_EQ(openPanels().size(), 1u);
+}
+
+TEST_F(OptionSceneTest, CloseGoesBackToTheHomeScreenAsItWas) {
+    openOptions();
+    tap(kSoundButton);
+    tap(kCloseButton);
+    EXPECT_EQ(state(), State::FLOW_GAME_START);
+    step();
+    EXPECT_EQ(director().getSceneCount(), 1u);
+    EXPECT_EQ(runningLayer(), home);
+}
+
+TEST_F(OptionSceneTest, ScreenshotWithEveryPictureFound) {
+    ASSERT_NE(renderer(), nullptr);
+    writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_SOUND, true);
+    writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, false);
+    startOnHomeScreen();
+    engine::LogCapture log;
+    changer()->pushScene(11, 0, State::FLOW_GAME_START);
+    stepUntil(State::FLOW_OPTION_START);
+    step();
+    const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(renderer()->savePng((dir / "option.png").string()));
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+        EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;
+    }
+}
+
+} // namespace
