@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 
 using namespace engine;
 using rendertest::DrawingTest;
@@ -25,6 +26,12 @@ struct LetterboxCase {
     Size design;
     Rect expectedViewport; // pixels from the top left
 };
+
+// Names the case in test lists, e.g. "design 50x100 in 100x100".
+void PrintTo(const LetterboxCase& c, std::ostream* os) {
+    *os << "design " << c.design.width << "x" << c.design.height << " in " << c.output.width << "x"
+        << c.output.height;
+}
 
 class RendererLetterboxTest : public ::testing::TestWithParam<LetterboxCase> {
 protected:
