@@ -4,6 +4,7 @@
 #include "data/GameConstData.h"
 #include "data/GameTag.h"
 #include "data/State.h"
+#include "engine/LabelTTF.h"
 #include "lib/SingletonReadSaveData.h"
 
 namespace game {
@@ -19,6 +20,10 @@ bool GameMessageLabel::init() {
     initTag(data::GameTag::GAME_CLASS_LABEL_MESSAGE);
     addEnableState(data::State::FLOW_GAME_START);
     createLabelInfo("テキスト", data::GameConstData::FONT_POP, FONT_SIZE);
+    if (getLabel() != nullptr) {
+        // Dark brown, the band's own outline colour: white would vanish on the band's pale strip.
+        getLabel()->setColor(TEXT_COLOR);
+    }
     setPosition(getDisplayWidth() * 0.5f - 50, getDisplayEndHeight() - 90);
     setVisible(false);
     schedule(&GameMessageLabel::updateGame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/BaseLabelInfo.h"
+#include "engine/Geometry.h"
 
 namespace game {
 
@@ -8,6 +9,7 @@ namespace game {
 class GameMessageLabel : public BaseLabelInfo {
 public:
     static constexpr int FONT_SIZE = 28;
+    static constexpr engine::Color3B TEXT_COLOR{92, 64, 44};
 
     static GameMessageLabel* create();
     bool init() override;
