@@ -1,0 +1,79 @@
+#include "engine/Renderer.h"
+#include "harvest/HarvestTestFixture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace hamcam::test {
+namespace {
+
+using data::State;
+
+// Drawn frames of an "N" and an "SSR" harvest. The pictures are kept where HAMCAM_SCREENSHOT_DIR
+// says (to look at), otherwise in the test's own folder.
+class HarvestScreenshotTest : public HarvestTestFixture {
+protected:
+    struct Shot {
+        std::vector<unsigned char> rgba;
+        int width = 0;
+        int height = 0;
+    };
+
+    // The result of a harvest of the camera kind, `seconds` after it shows.
+    Shot shoot(int cameraKind, const std::string& name, double seconds) {
+        startHome();
+        pushHarvest(cameraKind);
+        stepToResult();
+        EXPECT_EQ(state(), State::FLOW_HARVEST_START);
+        stepSeconds(seconds);
+        const char* dir = std::getenv("HAMCAM_SCREENSHOT_DIR");
+        std::string path = (dir != nullptr ? std::string(dir) : headless().tempDir()) + "/" + name;
+        EXPECT_TRUE(screenshot(path)) << path;
+        Shot shot;
+        EXPECT_TRUE(renderer()->readPixels(shot.rgba, shot.width, shot.height));
+        return shot;
+    }
+
+    // Share of the pixels in the ring between two radii (design points) around the centre that
+    // differ clearly between two shots.
+    static double ringDifference(const Shot& a, const Shot& b, float inner, float outer) {
+        int differ = 0;
+        int total = 0;
+        const float scale = a.width / 640.0f;
+        for (int y = 0; y < a.height; y += 2) {
+            for (int x = 0; x < a.width; x += 2) {
+                float dx = x / scale - 320;
+                float dy = y / scale - 480;
+                float r = std::sqrt(dx * dx + dy * dy);
+                if (r < inner || r > outer) {
+                    continue;
+                }
+                std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 4;
+                int delta = std::abs(a.rgba[i] - b.rgba[i]) +
+                            std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+                            std::abs(a.rgba[i + 2] - b.rgba[i + 2]);
+                differ += delta > 60 ? 1 : 0;
+                ++total;
+            }
+        }
+        return total > 0 ? double(differ) / total : 0;
+    }
+};
+
+TEST_F(HarvestScreenshotTest, AnSSRCatchShinesAroundTheHamsterWhereAnNCatchShowsTheBackdrop) {
+    ASSERT_NE(renderer(), nullptr);
+    // Djunga at level 1 catches only "N" foods; black at level 1 always its first food, "SSR".
+    Shot normal = shoot(0, "harvest-n.png", 1.15);
+    tap({320, 480});
+    step();
+    Shot ssr = shoot(4, "harvest-ssr.png", 1.15);
+    ASSERT_EQ(normal.rgba.size(), ssr.rgba.size());
+    ASSERT_FALSE(normal.rgba.empty());
+    // Beyond the hamster picture (about 170 points from the centre) the back shine turns.
+    EXPECT_GT(ringDifference(normal, ssr, 200, 300), 0.2);
+}
+
+} // namespace
+} // namespace hamcam::test
