@@ -9,7 +9,9 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "lib/SingletonChangeScene.h"
 #include "lib/SingletonGameState.h"
@@ -25,6 +27,15 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// Nodes in the tree under `node`, itself included.
+int countNodes(const engine::Node* node) {
+    int count = 1;
+    for (const engine::Node* child : node->getChildren()) {
+        count += countNodes(child);
+    }
+    return count;
+}
 
 // The engine as the game runs it headless, a fresh store, and a harvest on screen.
 class HarvestStage {
@@ -104,6 +115,7 @@ void harvestFrame(benchmark::State& state, int cameraKind, int kind, bool draw) 
         HarvestStage::frame();
     }
     director.setRenderer(stage.renderer());
+    state.counters["nodes"] = countNodes(director.getRunningScene());
 }
 
 void BM_HarvestFrameN(benchmark::State& state) {
