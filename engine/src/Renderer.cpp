@@ -292,13 +292,25 @@ void Renderer::beginFrame(Color4B clear) {
     impl.drawCalls = 0;
     impl.refreshOutput();
     SDL_RenderSetClipRect(impl.sdl, nullptr);
-    SDL_SetRenderDrawColor(impl.sdl, 0, 0, 0, 255);
-    SDL_RenderClear(impl.sdl);
     impl.resetScreenClips();
-    if (!impl.screenClips.back().empty) {
-        SDL_SetRenderDrawBlendMode(impl.sdl, SDL_BLENDMODE_NONE);
+    const detail::ClipRect& area = impl.screenClips.back();
+    // When the design area covers the whole output there are no bars: one clear in the clear
+    // colour writes every pixel once (a clear and then a fill would write the screen twice,
+    // which in software costs as much as drawing a few hundred small sprites).
+    const bool noBars = !area.empty && area.rect.x <= 0 && area.rect.y <= 0 &&
+                        static_cast<float>(area.rect.x + area.rect.w) >= impl.output.width &&
+                        static_cast<float>(area.rect.y + area.rect.h) >= impl.output.height;
+    if (noBars) {
         SDL_SetRenderDrawColor(impl.sdl, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRect(impl.sdl, &impl.screenClips.back().rect);
+        SDL_RenderClear(impl.sdl);
+    } else {
+        SDL_SetRenderDrawColor(impl.sdl, 0, 0, 0, 255);
+        SDL_RenderClear(impl.sdl);
+        if (!area.empty) {
+            SDL_SetRenderDrawBlendMode(impl.sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(impl.sdl, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(impl.sdl, &area.rect);
+        }
     }
     impl.applyClip();
 }
