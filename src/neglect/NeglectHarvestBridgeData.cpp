@@ -1,7 +1,5 @@
 #include "neglect/NeglectHarvestBridgeData.h"
 
-#include "data/HamsterBridgeData.h"
-
 namespace neglect {
 
 NeglectHarvestBridgeData* NeglectHarvestBridgeData::create() {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "base/BaseContentBridgeData.h"
+#include "data/HamsterBridgeData.h"
 #include "engine/Ref.h"
-
-namespace data {
-class HamsterBridgeData;
-}
 
 namespace neglect {
 

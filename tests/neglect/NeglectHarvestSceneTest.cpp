@@ -1,7 +1,6 @@
 #include "neglect/NeglectHarvestScene.h"
 
 #include "app/ShellTestFixture.h"
-#include "base/BaseManager.h"
 #include "base/BasePanel.h"
 #include "base/BaseScrollBar.h"
 #include "base/BaseScrollManager.h"
@@ -16,9 +15,7 @@
 #include "engine/Renderer.h"
 #include "game/GameScene.h"
 #include "lib/WriteSaveData.h"
-#include "lib/tool/text/TextSprite.h"
 #include "neglect/NeglectHarvestContent.h"
-#include "neglect/NeglectHarvestFactory.h"
 #include "neglect/NeglectReceiveButton.h"
 
 #include <array>
@@ -236,9 +233,12 @@ TEST_F(NeglectHarvestSceneTest, ThePanelComesUpAfterReceivingAndItsButtonGoesBac
 
     tap(kReceiveButton);
     ASSERT_EQ(state(), State::FLOW_NEGLECTHARVEST_PANEL);
+    const int paid = readInt(data::DataKey::DATAKEY_INT_POINT_HAMSTER_ADD);
+    EXPECT_GT(paid, 0);
     // A second press cannot pay twice: the button is done with its state.
-    tap(kReceiveButton);
     step();
+    tap(kReceiveButton);
+    EXPECT_EQ(readInt(data::DataKey::DATAKEY_INT_POINT_HAMSTER_ADD), paid);
     // The button under the still hidden panel does nothing.
     EXPECT_FALSE(panel->isVisible());
     tap(kCloseButton);
