@@ -71,16 +71,18 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->retain();
     child->parent_ = this;
     child->tag_ = tag;
-    child->zOrder_ = zOrder;
-    child->arrival_ = nextArrival_++;
-    // Children stay sorted by z, then by arrival: a new child goes after every child of equal z.
-    auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
-                               [](int z, const Node* other) { return z < other->zOrder_; });
-    children_.insert(at, child);
+    insertChild(child, zOrder);
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
     }
+}
+
+void Node::insertChild(Node* child, int zOrder) {
+    child->zOrder_ = zOrder;
+    auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
+                               [](int z, const Node* other) { return z < other->zOrder_; });
+    children_.insert(at, child);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -96,14 +98,6 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (child == nullptr || child->parent_ != this) {
         return;
     }
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) {
-        detachChild(child, static_cast<std::size_t>(it - children_.begin()), cleanup);
-    }
-}
-
-void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
-    (void)index;
     // The child leaves while still attached, as a node expects in its onExit; the handlers may
     // change this node's children, so the child is looked up again afterwards.
     if (child->running_) {
@@ -163,15 +157,7 @@ void Node::reorderChild(Node* child, int zOrder) {
         return;
     }
     children_.erase(it);
-    child->zOrder_ = zOrder;
-    child->arrival_ = nextArrival_++;
-    auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
-                               [](int z, const Node* other) { return z < other->zOrder_; });
-    children_.insert(at, child);
-}
-
-void Node::sortChildrenIfNeeded() {
-    childrenDirty_ = false;
+    insertChild(child, zOrder);
 }
 
 // --- geometry ---

@@ -155,10 +155,6 @@ public:
 protected:
     Node();
     template <class T, class... Args> friend T* createAutoreleased(Args&&... args);
-    // Children are kept in order as they are added, so there is nothing left to sort; kept for
-    // subclasses that reorder by hand.
-    void sortChildrenIfNeeded();
-    bool isTransformDirty() const { return transformDirty_; }
 
 private:
     static std::string selectorKey(const void* bytes, std::size_t size) {
@@ -170,15 +166,13 @@ private:
     void scheduleSelector(const std::string& key, std::function<void(float)> call, float interval);
     void unscheduleSelector(const std::string& key);
     bool isSelectorScheduled(const std::string& key) const;
-    void detachChild(Node* child, std::size_t index, bool cleanup);
+    // Puts the child in its place by z-order, after every child of equal z.
+    void insertChild(Node* child, int zOrder);
 
     std::vector<Node*> children_;
     Node* parent_ = nullptr;
     int tag_ = -1;
     int zOrder_ = 0;
-    unsigned arrival_ = 0;
-    unsigned nextArrival_ = 0;
-    bool childrenDirty_ = false;
 
     Vec2 position_;
     Vec2 anchor_;
