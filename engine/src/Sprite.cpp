@@ -21,26 +21,11 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::create(const std::string& file) {
-    Sprite* sprite = create();
-    if (sprite != nullptr) {
-        Texture2D* texture = TextureCache::instance().addImage(file);
-        sprite->setTexture(texture);
-    }
-    return sprite;
+    return createWithTexture(TextureCache::instance().addImage(file));
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    Sprite* sprite = create();
-    if (sprite != nullptr) {
-        Texture2D* texture = TextureCache::instance().addImage(file);
-        if (texture->isPlaceholder()) {
-            sprite->texture_ = RefPtr<Texture2D>(texture);
-            sprite->showPlaceholder(rect.size);
-        } else {
-            sprite->initWithTexture(texture, rect, false);
-        }
-    }
-    return sprite;
+    return createWithTexture(TextureCache::instance().addImage(file), rect, false);
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
