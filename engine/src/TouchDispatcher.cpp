@@ -7,16 +7,20 @@
 
 namespace engine {
 
+namespace {
+
+// Receivers are kept sorted by priority, then by order of registration.
+constexpr auto kComesBefore = [](const auto& a, const auto& b) {
+    return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+};
+
+} // namespace
+
 TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::insertEntry(TouchDelegate* delegate, int priority) {
     Entry entry{delegate, priority, nextOrder_++, true};
-    // Sorted by priority, then by order of registration.
-    auto at = std::upper_bound(
-        entries_.begin(), entries_.end(), entry, [](const Entry& a, const Entry& b) {
-            return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-        });
-    entries_.insert(at, entry);
+    entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry, kComesBefore), entry);
 }
 
 void TouchDispatcher::addStandardDelegate(TouchDelegate* delegate, int priority) {
@@ -74,9 +78,7 @@ void TouchDispatcher::compactEntries() {
             kept.push_back(entry);
         }
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) {
-        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-    });
+    std::stable_sort(kept.begin(), kept.end(), kComesBefore);
     entries_.swap(kept);
     pendingFrom_ = static_cast<std::size_t>(-1);
 }
@@ -142,31 +144,30 @@ void TouchDispatcher::touchesBegan(const TouchPoints& points) {
     dispatch(Kind::Began, touches);
 }
 
-void TouchDispatcher::touchesMoved(const TouchPoints& points) {
-    std::vector<RefPtr<Touch>> keep;
+std::vector<Touch*> TouchDispatcher::moveActive(const TouchPoints& points, bool lifted,
+                                                std::vector<RefPtr<Touch>>& keep) {
     std::vector<Touch*> touches;
     for (const auto& [id, location] : points) {
         if (Touch* touch = findActive(id)) {
             touch->moveTo(location);
             keep.emplace_back(touch);
             touches.push_back(touch);
+            if (lifted) {
+                forget(id);
+            }
         }
     }
-    dispatch(Kind::Moved, touches);
+    return touches;
+}
+
+void TouchDispatcher::touchesMoved(const TouchPoints& points) {
+    std::vector<RefPtr<Touch>> keep;
+    dispatch(Kind::Moved, moveActive(points, false, keep));
 }
 
 void TouchDispatcher::touchesEnded(const TouchPoints& points) {
     std::vector<RefPtr<Touch>> keep;
-    std::vector<Touch*> touches;
-    for (const auto& [id, location] : points) {
-        if (Touch* touch = findActive(id)) {
-            touch->moveTo(location);
-            keep.emplace_back(touch);
-            touches.push_back(touch);
-            forget(id);
-        }
-    }
-    dispatch(Kind::Ended, touches);
+    dispatch(Kind::Ended, moveActive(points, true, keep));
 }
 
 void TouchDispatcher::touchesCancelled(const TouchPoints& points) {

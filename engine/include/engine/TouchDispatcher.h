@@ -56,6 +56,10 @@ private:
     };
     Touch* findActive(int id) const;
     void forget(int id);
+    // Moves the touches of `points` that are down to their new locations (and forgets them when
+    // `lifted`); `keep` holds them through the event.
+    std::vector<Touch*> moveActive(const TouchPoints& points, bool lifted,
+                                   std::vector<RefPtr<Touch>>& keep);
     void dispatch(Kind kind, const std::vector<Touch*>& touches);
     void insertEntry(TouchDelegate* delegate, int priority);
     void compactEntries();
