@@ -87,21 +87,24 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
     return find(target, &key) != nullptr;
 }
 
-void Scheduler::unscheduleAll(Node* target) {
-    if (target == nullptr || target->scheduledCount_ == 0) {
-        return;
-    }
+template <class Match> void Scheduler::removeWhere(Match matches) {
     // remove() compacts the list when no update runs; hold that off until the walk is over.
-    bool wasUpdating = updating_;
+    const bool wasUpdating = updating_;
     updating_ = true;
     for (const auto& entry : entries_) {
-        if (entry->alive && entry->target == target) {
+        if (entry->alive && matches(*entry)) {
             remove(entry.get());
         }
     }
     updating_ = wasUpdating;
     if (!updating_) {
         compact();
+    }
+}
+
+void Scheduler::unscheduleAll(Node* target) {
+    if (target != nullptr && target->scheduledCount_ > 0) {
+        removeWhere([target](const Entry& entry) { return entry.target == target; });
     }
 }
 
@@ -163,16 +166,7 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::clear() {
-    for (const auto& entry : entries_) {
-        if (entry->alive) {
-            entry->alive = false;
-            --entry->target->scheduledCount_;
-        }
-    }
-    dirty_ = true;
-    if (!updating_) {
-        compact();
-    }
+    removeWhere([](const Entry&) { return true; });
 }
 
 std::size_t Scheduler::entryCount() const {

@@ -45,6 +45,8 @@ private:
     struct Entry;
     Entry* find(const Node* target, const std::string* key) const;
     void remove(Entry* entry);
+    // Removes every live entry `matches` accepts; the list is compacted once, after the walk.
+    template <class Match> void removeWhere(Match matches);
     void compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;
