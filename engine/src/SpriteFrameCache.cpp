@@ -40,30 +40,28 @@ bool readBool(const PlistValue& dict, const char* key, bool& out) {
     return true;
 }
 
-bool readVec2(const PlistValue& dict, const char* key, Vec2& out, std::string& problem) {
+// A point or rectangle written as text ("{x,y}", "{{x,y},{w,h}}"), read with `parse`.
+template <class T>
+bool readGeometry(const PlistValue& dict, const char* key, bool (*parse)(const std::string&, T&),
+                  T& out, std::string& problem) {
     const PlistValue* v = dict.find(key);
     if (v == nullptr || v->type != PlistValue::Type::String) {
         problem = std::string("no ") + key;
         return false;
     }
-    if (!detail::parsePlistVec2(v->text, out)) {
+    if (!parse(v->text, out)) {
         problem = std::string("bad ") + key + " \"" + v->text + "\"";
         return false;
     }
     return true;
 }
 
+bool readVec2(const PlistValue& dict, const char* key, Vec2& out, std::string& problem) {
+    return readGeometry(dict, key, detail::parsePlistVec2, out, problem);
+}
+
 bool readRect(const PlistValue& dict, const char* key, Rect& out, std::string& problem) {
-    const PlistValue* v = dict.find(key);
-    if (v == nullptr || v->type != PlistValue::Type::String) {
-        problem = std::string("no ") + key;
-        return false;
-    }
-    if (!detail::parsePlistRect(v->text, out)) {
-        problem = std::string("bad ") + key + " \"" + v->text + "\"";
-        return false;
-    }
-    return true;
+    return readGeometry(dict, key, detail::parsePlistRect, out, problem);
 }
 
 // Reads one frame entry in whichever of the three common layouts it uses.
