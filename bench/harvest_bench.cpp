@@ -133,8 +133,11 @@ void BM_HarvestUpdateSSR(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_HarvestUpdateN)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HarvestUpdateSSR)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HarvestFrameN)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HarvestFrameSSR)->Unit(benchmark::kMicrosecond);
+// A fixed number of frames, so that every measured frame lies within a visit: left to itself
+// the library would run cheap frames for hours of game time, long after the effects' 1000
+// repeats (1600 s for a bounce) have run out.
+BENCHMARK(BM_HarvestUpdateN)->Unit(benchmark::kMicrosecond)->Iterations(6000)->Repetitions(5);
+BENCHMARK(BM_HarvestUpdateSSR)->Unit(benchmark::kMicrosecond)->Iterations(6000)->Repetitions(5);
+BENCHMARK(BM_HarvestFrameN)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(3);
+BENCHMARK(BM_HarvestFrameSSR)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(3);
 BENCHMARK_MAIN();
