@@ -1,5 +1,6 @@
 #include "engine/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -35,6 +36,20 @@ AffineTransform AffineTransform::inverted() const {
     r.tx = (c * ty - d * tx) * inv;
     r.ty = (b * tx - a * ty) * inv;
     return r;
+}
+
+Rect AffineTransform::applyToRect(const Rect& rect) const {
+    const Vec2 corners[4] = {apply(rect.origin), apply(Vec2(rect.getMaxX(), rect.getMinY())),
+                             apply(Vec2(rect.getMaxX(), rect.getMaxY())),
+                             apply(Vec2(rect.getMinX(), rect.getMaxY()))};
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
 } // namespace engine

@@ -91,6 +91,8 @@ struct AffineTransform {
     // The map that applies `first`, then this one.
     AffineTransform after(const AffineTransform& first) const;
     AffineTransform inverted() const;
+    // The axis-aligned bounds of the rectangle's four mapped corners.
+    Rect applyToRect(const Rect& rect) const;
     constexpr bool operator==(const AffineTransform&) const = default;
 };
 
