@@ -39,16 +39,6 @@ void SpriteBatchNode::checkChild(Node* child) {
     }
 }
 
-void SpriteBatchNode::addChild(Node* child) {
-    checkChild(child);
-    Node::addChild(child);
-}
-
-void SpriteBatchNode::addChild(Node* child, int zOrder) {
-    checkChild(child);
-    Node::addChild(child, zOrder);
-}
-
 void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
     checkChild(child);
     Node::addChild(child, zOrder, tag);

@@ -23,9 +23,9 @@ public:
     unsigned getCapacity() const { return capacity_; }
 
     // Children are expected to be sprites of the batch's texture; anything else is still drawn
-    // (at the cost of extra submissions) and logged once per batch node.
-    void addChild(Node* child) override;
-    void addChild(Node* child, int zOrder) override;
+    // (at the cost of extra submissions) and logged once per batch node. The shorter overloads
+    // of Node pass through this one.
+    using Node::addChild;
     void addChild(Node* child, int zOrder, int tag) override;
 
     void visit(Renderer& renderer, const DrawState& state) override;
