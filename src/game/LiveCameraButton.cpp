@@ -216,12 +216,17 @@ void LiveCameraButton::updateGame(float seconds) {
     if (enabled_ || !built_ || !isCameraOpen()) {
         return;
     }
+    const double now = engine::clock::nowPrecise();
     if (!credited_) {
         waited_ += awaySinceLastCount();
         credited_ = true;
+        lastCounted_ = now;
     }
-    waited_ += seconds;
-    lastCounted_ = engine::clock::nowPrecise();
+    // No frames run while the app is in the background, but the wall clock does, and a wait
+    // keeps running while the player is away: count whichever is longer since the last count.
+    const double sinceLast = lastCounted_ >= 0 ? now - lastCounted_ : 0.0;
+    waited_ += std::max(seconds, static_cast<float>(sinceLast));
+    lastCounted_ = now;
     if (currentWait() - waited_ <= 0.0f) {
         waited_ = 0;
         enableCamera();

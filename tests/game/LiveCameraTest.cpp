@@ -173,6 +173,18 @@ TEST_F(LiveCameraTest, TheWaitRunsOnWhileThePlayerIsAway) {
     EXPECT_TRUE(showsHamster(0));
 }
 
+TEST_F(LiveCameraTest, TheWaitRunsOnWhileTheAppIsInTheBackground) {
+    enterHome();
+    tapCameraIntoHarvest(0);
+    leaveHarvest();
+    stepSeconds(5);
+    EXPECT_FALSE(showsHamster(0));
+    // In the background no frame runs while the wall clock moves on past the rest of the wait.
+    engine::clock::advanceFake(40);
+    step();
+    EXPECT_TRUE(showsHamster(0));
+}
+
 TEST_F(LiveCameraTest, APauseInPlayDoesNotCountTheTimeBeforeItTwice) {
     enterHome();
     int tapped = now();
