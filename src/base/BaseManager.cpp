@@ -33,12 +33,15 @@ std::vector<Actor*> BaseManager::getContentChildren() const {
     return contents;
 }
 
+engine::Rect BaseManager::viewRect() const {
+    const engine::Vec2 centre = getTouchPos();
+    const engine::Size size = getTouchSize();
+    return engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width,
+                        size.height);
+}
+
 bool BaseManager::isViewTouch(engine::Vec2 p) const {
-    engine::Vec2 centre = getTouchPos();
-    engine::Size size = getTouchSize();
-    engine::Rect view(centre.x - size.width / 2, centre.y - size.height / 2, size.width,
-                      size.height);
-    return view.containsPoint(p);
+    return viewRect().containsPoint(p);
 }
 
 bool BaseManager::isContentAt(Actor* content, engine::Vec2 p) const {
@@ -77,10 +80,7 @@ void BaseManager::visit(engine::Renderer& renderer, const engine::DrawState& sta
     if (!isVisible()) {
         return;
     }
-    engine::Vec2 centre = getTouchPos();
-    engine::Size size = getTouchSize();
-    renderer.pushScissor(engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2,
-                                      size.width, size.height));
+    renderer.pushScissor(viewRect());
     TouchArea::visit(renderer, state);
     renderer.popScissor();
 }

@@ -24,5 +24,7 @@ public:
     void visit(engine::Renderer& renderer, const engine::DrawState& state) override;
 
 private:
+    // The touch rectangle: the touch size around the touch position.
+    engine::Rect viewRect() const;
     bool isContentAt(Actor* content, engine::Vec2 p) const;
 };
