@@ -60,11 +60,9 @@ int NeglectReceiveButton::calcSumNeglectPoint() const {
 }
 
 void NeglectReceiveButton::executeContent() {
-    const std::int64_t sum = calcSumNeglectPoint();
-    // Points still waiting to be added on the home screen are kept, not written over.
-    const std::int64_t waiting =
-        std::max(getRead()->readIntegerData(data::DataKey::DATAKEY_INT_POINT_HAMSTER_ADD), 0);
-    const int pending = static_cast<int>(std::min(waiting + sum, kMaxPoint));
+    // Like every payout, the sum replaces the pending points: the home screen has already moved
+    // any earlier ones into the balance before this screen could be pushed.
+    const int pending = calcSumNeglectPoint();
     engine::log("放置収穫 受け取り %d", pending);
     writeIntegerData(data::DataKey::DATAKEY_INT_POINT_HAMSTER_ADD, pending);
     for (int kind = 0; kind < data::GameConstData::HAMSTER_MAX_KIND; ++kind) {

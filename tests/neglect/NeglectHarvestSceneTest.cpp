@@ -272,10 +272,10 @@ TEST_F(NeglectHarvestSceneTest, ReceivingHoldsTheTotalAtTheCapAndKeepsPointsStil
     }
     EXPECT_EQ(button->calcSumNeglectPoint(), sum);
 
-    // Points the home screen has not added yet are not written over.
+    // The sum replaces whatever was pending.
     writer.writeIntegerData(data::DataKey::DATAKEY_INT_POINT_HAMSTER_ADD, 100);
     button->executeContent();
-    EXPECT_EQ(readInt(data::DataKey::DATAKEY_INT_POINT_HAMSTER_ADD), 100 + sum);
+    EXPECT_EQ(readInt(data::DataKey::DATAKEY_INT_POINT_HAMSTER_ADD), sum);
 
     // Values that would wrap an int round stop at the largest total instead.
     auto* points =
