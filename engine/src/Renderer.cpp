@@ -26,6 +26,17 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b, bool& empty) {
 
 namespace detail {
 
+ClipRect ClipRect::between(float x0, float y0, float x1, float y1) {
+    const int left = static_cast<int>(std::lround(x0));
+    const int top = static_cast<int>(std::lround(y0));
+    const int right = static_cast<int>(std::lround(x1));
+    const int bottom = static_cast<int>(std::lround(y1));
+    ClipRect clip;
+    clip.rect = SDL_Rect{left, top, right - left, bottom - top};
+    clip.empty = clip.rect.w <= 0 || clip.rect.h <= 0;
+    return clip;
+}
+
 RendererImpl::~RendererImpl() {
     // Every uploaded copy dies with the SDL renderer; their textures may upload again elsewhere.
     for (TextureData* data : uploads) {
@@ -102,14 +113,8 @@ void RendererImpl::refreshOutput() {
 }
 
 void RendererImpl::resetScreenClips() {
-    ClipRect base;
-    const int x0 = static_cast<int>(std::lround(viewport.getMinX()));
-    const int y0 = static_cast<int>(std::lround(viewport.getMinY()));
-    const int x1 = static_cast<int>(std::lround(viewport.getMaxX()));
-    const int y1 = static_cast<int>(std::lround(viewport.getMaxY()));
-    base.rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
-    base.empty = base.rect.w <= 0 || base.rect.h <= 0;
-    screenClips.assign(1, base);
+    screenClips.assign(1, ClipRect::between(viewport.getMinX(), viewport.getMinY(),
+                                            viewport.getMaxX(), viewport.getMaxY()));
 }
 
 void RendererImpl::applyClip() {
@@ -119,6 +124,21 @@ void RendererImpl::applyClip() {
         return;
     }
     SDL_RenderSetClipRect(sdl, &stack.back().rect);
+}
+
+void RendererImpl::currentTargetSize(int& width, int& height) const {
+    if (targets.empty()) {
+        width = static_cast<int>(output.width);
+        height = static_cast<int>(output.height);
+    } else {
+        width = targets.back().texture->getPixelsWide();
+        height = targets.back().texture->getPixelsHigh();
+    }
+}
+
+bool RendererImpl::ownsTarget(const Texture2D* texture) const {
+    return texture != nullptr && texture->data() != nullptr && texture->data()->target &&
+           texture->data()->owner == this;
 }
 
 void RendererImpl::flush() {
@@ -393,13 +413,8 @@ void Renderer::pushScissor(const Rect& designRect) {
     impl.flush();
     const SDL_FPoint a = impl.toPixel(designRect.origin);
     const SDL_FPoint b = impl.toPixel({designRect.getMaxX(), designRect.getMaxY()});
-    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
-    const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
-    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
-    const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
-    detail::ClipRect clip;
-    clip.rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
-    clip.empty = clip.rect.w <= 0 || clip.rect.h <= 0;
+    detail::ClipRect clip = detail::ClipRect::between(std::min(a.x, b.x), std::min(a.y, b.y),
+                                                      std::max(a.x, b.x), std::max(a.y, b.y));
     std::vector<detail::ClipRect>& stack = impl.clips();
     if (!stack.empty() && !clip.empty) {
         if (stack.back().empty) {
@@ -465,8 +480,7 @@ bool Renderer::isDrawingToTarget() const {
 
 void Renderer::beginTarget(Texture2D* target, bool clear, Color4B clearColor) {
     detail::RendererImpl& impl = *impl_;
-    if (target == nullptr || target->data() == nullptr || !target->data()->target ||
-        target->data()->owner != &impl) {
+    if (!impl.ownsTarget(target)) {
         engine::log("renderer: beginTarget with a texture that is not one of its targets");
         return;
     }
@@ -535,13 +549,7 @@ Texture2D* Renderer::textureFromRgba(const unsigned char* rgba, int width, int h
 bool Renderer::readPixels(std::vector<unsigned char>& rgba, int& width, int& height) const {
     detail::RendererImpl& impl = *impl_;
     impl.flush();
-    if (impl.targets.empty()) {
-        width = static_cast<int>(impl.output.width);
-        height = static_cast<int>(impl.output.height);
-    } else {
-        width = impl.targets.back().texture->getPixelsWide();
-        height = impl.targets.back().texture->getPixelsHigh();
-    }
+    impl.currentTargetSize(width, height);
     rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     if (SDL_RenderReadPixels(impl.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) !=
         0) {
@@ -559,8 +567,7 @@ bool Renderer::savePng(const std::string& path, Texture2D* target) const {
     int width = 0;
     int height = 0;
     if (target != nullptr) {
-        if (target->data() == nullptr || !target->data()->target ||
-            target->data()->owner != &impl) {
+        if (!impl.ownsTarget(target)) {
             engine::log("renderer: cannot save %s: not one of this renderer's targets",
                         path.c_str());
             return false;
@@ -568,12 +575,8 @@ bool Renderer::savePng(const std::string& path, Texture2D* target) const {
         SDL_SetRenderTarget(impl.sdl, target->data()->texture);
         width = target->getPixelsWide();
         height = target->getPixelsHigh();
-    } else if (impl.targets.empty()) {
-        width = static_cast<int>(impl.output.width);
-        height = static_cast<int>(impl.output.height);
     } else {
-        width = impl.targets.back().texture->getPixelsWide();
-        height = impl.targets.back().texture->getPixelsHigh();
+        impl.currentTargetSize(width, height);
     }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

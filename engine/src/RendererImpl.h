@@ -17,6 +17,9 @@ namespace engine::detail {
 struct ClipRect {
     SDL_Rect rect{0, 0, 0, 0};
     bool empty = false;
+
+    // The pixels between two corners, each rounded to the nearest pixel edge.
+    static ClipRect between(float x0, float y0, float x1, float y1);
 };
 
 // One picture (or solid) quad waiting in the batch: its corners in target pixels and the texel
@@ -48,6 +51,10 @@ struct RendererImpl {
     }
     void resetScreenClips();
     void applyClip();
+    // Pixel size of the current target: the screen or the innermost render texture.
+    void currentTargetSize(int& width, int& height) const;
+    // Whether `texture` is a render target made by this renderer.
+    bool ownsTarget(const Texture2D* texture) const;
     void flush();
     void addQuad(SDL_Texture* texture, Size textureSize, const Quad& quad);
 
