@@ -74,9 +74,12 @@ void BaseButton::setButtonScale(engine::Vec2 scale) {
     if (normal_ == nullptr) {
         return;
     }
+    // A button made by createContentImage has its normal picture only.
     for (engine::Sprite* image : {normal_, pressed_, disabledImage_}) {
-        image->setScaleX(scale.x);
-        image->setScaleY(scale.y);
+        if (image != nullptr) {
+            image->setScaleX(scale.x);
+            image->setScaleY(scale.y);
+        }
     }
     engine::Size size = normal_->getContentSize();
     setTouchSize(engine::Size(size.width * scale.x, size.height * scale.y));

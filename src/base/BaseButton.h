@@ -44,7 +44,8 @@ public:
 
     void setButtonPosition(engine::Vec2 p);
     void setButtonScale(float scale) { setButtonScale(engine::Vec2(scale, scale)); }
-    // Scales the three pictures (not the node) and the touch size; nothing before createButton.
+    // Scales the pictures it has (not the node) and the touch size; nothing before the normal
+    // picture exists.
     void setButtonScale(engine::Vec2 scale);
 
     void selectButton();
