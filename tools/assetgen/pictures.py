@@ -7,7 +7,7 @@ import random
 from PIL import Image, ImageChops
 
 from . import catalogue, food_icons, hamster, stars, ui
-from .canvas import (OUTLINE, RARITY_COLOURS, TEXT, WHITE, Canvas, darker, lighter, radial_glow, rays,
+from .canvas import (CREAM, OUTLINE, RARITY_COLOURS, TEXT, WHITE, Canvas, darker, lighter, radial_glow, rays,
                      rgba, star_points)
 
 KIND_COLOURS = {k: hamster.KIND_STYLE[k]["body"] for k in catalogue.KINDS}
@@ -601,9 +601,29 @@ def food_name_plate(food):
     return draw
 
 
+# The harvest screen draws the kind plate at scale 1.875 centred on x 320 (so from x 95), with the
+# rarity badge, a 160-point rosette at scale 1 centred on x 107, over its left end: the badge reaches
+# x 187, which is plate pixel 49. The name keeps right of that with a margin, and the covered end
+# carries a small hamster face, which is what the plate shows there where no badge is in front
+# (the album's kind label).
+KIND_PLATE_SCALE = 1.875
+KIND_PLATE_LEFT = 320 - 240 * KIND_PLATE_SCALE / 2
+BADGE_RIGHT = 107 + 160 / 2
+KIND_PLATE_TEXT_LEFT = (BADGE_RIGHT - KIND_PLATE_LEFT) / KIND_PLATE_SCALE + 5
+
+
+def _kind_face_emblem(kind):
+    def draw(c):
+        cx, cy, r = c.h * 0.55, c.h / 2, c.h * 0.37
+        c.circle(cx, cy, r, fill=CREAM, width=max(1.5, c.h * 0.05))
+        hamster.draw_front(c, cx, cy + r * 0.04, r * 0.7, kind, paws=False)
+    return draw
+
+
 def kind_name_plate(kind):
     def draw(w, h):
-        return ui.plate(w, h, catalogue.KIND_NAMES[kind], darker(KIND_COLOURS[kind], 0.05), size=22)
+        return ui.plate(w, h, catalogue.KIND_NAMES[kind], darker(KIND_COLOURS[kind], 0.05), size=18,
+                        text_span=(KIND_PLATE_TEXT_LEFT, w - h * 0.3), emblem=_kind_face_emblem(kind))
     return draw
 
 

@@ -71,15 +71,21 @@ def panel(w, h, title=None, colour=CREAM, header=(255, 190, 110), title_size=Non
     return c
 
 
-def plate(w, h, text, colour, text_colour=WHITE, size=None, style="bold"):
-    """A name plate: a rounded band with an outlined Japanese text."""
+def plate(w, h, text, colour, text_colour=WHITE, size=None, style="bold", text_span=None, emblem=None):
+    """A name plate: a rounded band with an outlined Japanese text.
+
+    text_span (x0, x1) keeps the text inside part of the band, shrinking it to fit; emblem(c) draws
+    a decoration on the band before the text."""
     c = Canvas(w, h)
     ow = max(2, h * 0.07)
     c.rrect(ow / 2, ow / 2, w - ow / 2, h - ow / 2, h * 0.4, fill=colour, width=ow)
     c.rrect(ow * 2, ow * 1.6, w - ow * 2, h * 0.45, h * 0.2, fill=lighter(colour, 0.3), outline=None)
+    if emblem:
+        emblem(c)
+    x0, x1 = text_span or (h * 0.3, w - h * 0.3)
     size = size or int(h * 0.58)
-    c.text(w / 2, h / 2 + h * 0.02, text, size, fill=text_colour, stroke=max(1, size * 0.1),
-           stroke_fill=darker(colour, 0.5), max_width=w - h * 0.6, style=style)
+    c.text((x0 + x1) / 2, h / 2 + h * 0.02, text, size, fill=text_colour, stroke=max(1, size * 0.1),
+           stroke_fill=darker(colour, 0.5), max_width=x1 - x0, style=style)
     return c.image()
 
 
