@@ -1,5 +1,7 @@
 #include "support/HeadlessEngine.h"
 
+#include "engine/AnimationCache.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -7,27 +9,9 @@
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
-
-#if __has_include("engine/SettingsStore.h")
 #include "engine/SettingsStore.h"
-#define HAMCAM_TEST_HAS_SETTINGS 1
-#endif
-#if __has_include("engine/Audio.h")
-#include "engine/Audio.h"
-#define HAMCAM_TEST_HAS_AUDIO 1
-#endif
-#if __has_include("engine/TextureCache.h")
-#include "engine/TextureCache.h"
-#define HAMCAM_TEST_HAS_TEXTURE_CACHE 1
-#endif
-#if __has_include("engine/SpriteFrameCache.h")
 #include "engine/SpriteFrameCache.h"
-#define HAMCAM_TEST_HAS_FRAME_CACHE 1
-#endif
-#if __has_include("engine/AnimationCache.h")
-#include "engine/AnimationCache.h"
-#define HAMCAM_TEST_HAS_ANIMATION_CACHE 1
-#endif
+#include "engine/TextureCache.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -54,15 +38,9 @@ std::string makeTempDir() {
 }
 
 void dropCaches() {
-#ifdef HAMCAM_TEST_HAS_ANIMATION_CACHE
     engine::AnimationCache::instance().removeAllAnimations();
-#endif
-#ifdef HAMCAM_TEST_HAS_FRAME_CACHE
     engine::SpriteFrameCache::instance().removeSpriteFrames();
-#endif
-#ifdef HAMCAM_TEST_HAS_TEXTURE_CACHE
     engine::TextureCache::instance().removeAllTextures();
-#endif
     engine::AutoreleasePool::drain();
 }
 
@@ -85,15 +63,9 @@ HeadlessEngine::HeadlessEngine(const Options& options) {
     files.addAssetRoot(HAMCAM_SOURCE_DIR "/assets");
     if (!tempDir_.empty()) {
         files.setWritablePath(tempDir_ + "/");
-    }
-#ifdef HAMCAM_TEST_HAS_SETTINGS
-    if (!tempDir_.empty()) {
         engine::SettingsStore::instance().open(tempDir_ + "/settings.db");
     }
-#endif
-#ifdef HAMCAM_TEST_HAS_AUDIO
     engine::Audio::setBackend(engine::Audio::Backend::Silent);
-#endif
 
     if (options.withRenderer) {
         renderer_ =
@@ -110,9 +82,7 @@ HeadlessEngine::HeadlessEngine(const Options& options) {
 HeadlessEngine::~HeadlessEngine() {
     engine::Director::instance().reset();
     dropCaches();
-#ifdef HAMCAM_TEST_HAS_SETTINGS
     engine::SettingsStore::instance().close();
-#endif
     renderer_.reset();
     engine::clock::useSystemClock();
     if (!tempDir_.empty()) {
