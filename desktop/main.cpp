@@ -2,18 +2,10 @@
 #include "JavaBridgeHost.h"
 #include "Options.h"
 #include "Runner.h"
+#include "app/AppDelegate.h"
 
 #include <iostream>
 #include <string>
-
-#if __has_include("app/AppDelegate.h")
-#include "app/AppDelegate.h"
-using GameApplication = AppDelegate;
-#else
-// Until the game's application delegate is there, the runner boots an empty scene.
-#include "EmptySceneApplication.h"
-using GameApplication = desktop::EmptySceneApplication;
-#endif
 
 int main(int argc, char** argv) {
     desktop::Options options;
@@ -26,7 +18,7 @@ int main(int argc, char** argv) {
         std::cout << desktop::usageText("hamcam");
         return desktop::kExitOk;
     }
-    GameApplication app;
+    AppDelegate app;
     desktop::RunContext context = desktop::defaultRunContext();
     // The Java side of the bridge: the desktop activity in an embedded VM (not with --no-java).
     desktop::JavaBridgeHost java;

@@ -5,8 +5,8 @@
 
 namespace desktop {
 
-// The smallest application the runner can boot: one scene filled with a single colour. Used
-// when the game's own application delegate is not built in, and by the runner's tests.
+// The smallest application the runner can boot: one scene filled with a single colour, for the
+// runner's tests, which need a run without the game's screens.
 class EmptySceneApplication : public engine::Application {
 public:
     // The colour the scene shows: a pale straw yellow, so that an empty run is told apart from
