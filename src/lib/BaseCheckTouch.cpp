@@ -28,11 +28,8 @@ void BaseCheckTouch::addTouch(TouchActor* actor) {
 }
 
 void BaseCheckTouch::touchDestory() {
-    for (std::size_t i = actors_.size(); i-- > 0;) {
-        if (!actors_[i]->isExist()) {
-            actors_.erase(actors_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    std::erase_if(actors_,
+                  [](const engine::RefPtr<TouchActor>& actor) { return !actor->isExist(); });
 }
 
 void BaseCheckTouch::touchActor(const std::vector<engine::Touch*>& touches, int kind) {
