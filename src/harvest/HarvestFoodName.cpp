@@ -12,7 +12,7 @@ HarvestFoodName* HarvestFoodName::create() {
 }
 
 bool HarvestFoodName::init() {
-    if (!Actor::init()) {
+    if (!HarvestPictureLabel::init()) {
         return false;
     }
     initTag(data::HarvestTag::HARVEST_CLASS_LABEL_FOOD);
@@ -20,23 +20,15 @@ bool HarvestFoodName::init() {
     return true;
 }
 
-void HarvestFoodName::setInitData(BaseBridgeData* data) {
-    auto* food = dynamic_cast<data::HamsterBridgeData*>(data);
-    if (food == nullptr) {
-        return;
-    }
-    if (image_ != nullptr) {
-        removeChild(image_, true);
-        image_ = nullptr;
-    }
+engine::Sprite* HarvestFoodName::createPicture(const data::HamsterBridgeData& food) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("name_hamster_food.plist",
                                                                  "name_hamster_food.png");
-    image_ = engine::Sprite::createWithSpriteFrameName("name_" + food->getImageName());
-    if (image_ == nullptr) {
-        return;
+    engine::Sprite* plate =
+        engine::Sprite::createWithSpriteFrameName("name_" + food.getImageName());
+    if (plate != nullptr) {
+        plate->setScale(NAME_SCALE);
     }
-    image_->setScale(NAME_SCALE);
-    addChild(image_);
+    return plate;
 }
 
 } // namespace harvest

@@ -1,29 +1,22 @@
 #pragma once
 
-#include "base/Actor.h"
-
-#include <string>
-
-namespace engine {
-class Sprite;
-}
+#include "harvest/HarvestPictureLabel.h"
 
 namespace harvest {
 
 // The name plate of the caught food, near the top of the screen.
-class HarvestFoodName : public Actor {
+class HarvestFoodName : public HarvestPictureLabel {
 public:
     static constexpr float NAME_SCALE = 1.9921875f;
 
     static HarvestFoodName* create();
     bool init() override;
 
-    // Shows the plate of the food's picture name, replacing the one shown before.
-    void setInitData(BaseBridgeData* data) override;
-    engine::Sprite* getNameImage() const { return image_; }
+    engine::Sprite* getNameImage() const { return getPicture(); }
 
-private:
-    engine::Sprite* image_ = nullptr; // child
+protected:
+    // The plate of the food's picture name.
+    engine::Sprite* createPicture(const data::HamsterBridgeData& food) override;
 };
 
 } // namespace harvest

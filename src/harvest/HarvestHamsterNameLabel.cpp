@@ -13,7 +13,7 @@ HarvestHamsterNameLabel* HarvestHamsterNameLabel::create() {
 }
 
 bool HarvestHamsterNameLabel::init() {
-    if (!Actor::init()) {
+    if (!HarvestPictureLabel::init()) {
         return false;
     }
     initTag(data::HarvestTag::HARVEST_CLASS_LABEL_HAMSTER_NAME);
@@ -21,25 +21,16 @@ bool HarvestHamsterNameLabel::init() {
     return true;
 }
 
-void HarvestHamsterNameLabel::setInitData(BaseBridgeData* data) {
-    auto* food = dynamic_cast<data::HamsterBridgeData*>(data);
-    if (food == nullptr) {
-        return;
-    }
-    if (image_ != nullptr) {
-        removeChild(image_, true);
-        image_ = nullptr;
-    }
-    int kind = data::HamsterDataAccessor::changeSaveKeyToIndex(food->getImageName());
+engine::Sprite* HarvestHamsterNameLabel::createPicture(const data::HamsterBridgeData& food) {
+    int kind = data::HamsterDataAccessor::changeSaveKeyToIndex(food.getImageName());
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("label_hamster_name.plist",
                                                                  "label_hamster_name.png");
-    image_ = engine::Sprite::createWithSpriteFrameName(
+    engine::Sprite* plate = engine::Sprite::createWithSpriteFrameName(
         "label_" + data::HamsterDataAccessor::getHamsterImage(kind) + "_name.png");
-    if (image_ == nullptr) {
-        return;
+    if (plate != nullptr) {
+        plate->setScale(NAME_SCALE);
     }
-    image_->setScale(NAME_SCALE);
-    addChild(image_);
+    return plate;
 }
 
 } // namespace harvest

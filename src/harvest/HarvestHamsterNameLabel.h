@@ -1,27 +1,22 @@
 #pragma once
 
-#include "base/Actor.h"
-
-namespace engine {
-class Sprite;
-}
+#include "harvest/HarvestPictureLabel.h"
 
 namespace harvest {
 
 // The name plate of the hamster kind that caught the food, near the bottom of the screen.
-class HarvestHamsterNameLabel : public Actor {
+class HarvestHamsterNameLabel : public HarvestPictureLabel {
 public:
     static constexpr float NAME_SCALE = 1.875f;
 
     static HarvestHamsterNameLabel* create();
     bool init() override;
 
-    // Shows the plate of the kind the food's picture name belongs to.
-    void setInitData(BaseBridgeData* data) override;
-    engine::Sprite* getNameImage() const { return image_; }
+    engine::Sprite* getNameImage() const { return getPicture(); }
 
-private:
-    engine::Sprite* image_ = nullptr; // child
+protected:
+    // The plate of the kind the food's picture name belongs to.
+    engine::Sprite* createPicture(const data::HamsterBridgeData& food) override;
 };
 
 } // namespace harvest

@@ -12,7 +12,7 @@ HarvestRareLabel* HarvestRareLabel::create() {
 }
 
 bool HarvestRareLabel::init() {
-    if (!Actor::init()) {
+    if (!HarvestPictureLabel::init()) {
         return false;
     }
     initTag(data::HarvestTag::HARVEST_CLASS_LABEL_RARE);
@@ -35,19 +35,8 @@ std::string HarvestRareLabel::getImageName(const std::string& rarity) {
     return "label_rank_" + word + ".png";
 }
 
-void HarvestRareLabel::setInitData(BaseBridgeData* data) {
-    auto* food = dynamic_cast<data::HamsterBridgeData*>(data);
-    if (food == nullptr) {
-        return;
-    }
-    if (image_ != nullptr) {
-        removeChild(image_, true);
-        image_ = nullptr;
-    }
-    image_ = engine::Sprite::create(getImageName(food->getRarity()));
-    if (image_ != nullptr) {
-        addChild(image_);
-    }
+engine::Sprite* HarvestRareLabel::createPicture(const data::HamsterBridgeData& food) {
+    return engine::Sprite::create(getImageName(food.getRarity()));
 }
 
 } // namespace harvest
