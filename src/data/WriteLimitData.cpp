@@ -6,6 +6,15 @@
 
 namespace data {
 
+namespace {
+
+// An empty row key would match every key; such a row is a mistake, not a wildcard.
+bool rowApplies(const WriteLimitData::LIMITDATA& row, const std::string& key) {
+    return !row.key.empty() && key.find(row.key) != std::string::npos;
+}
+
+} // namespace
+
 std::vector<WriteLimitData::LIMITDATA> WriteLimitData::integerLimits() const {
     return {
         packSturct(DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM, GameConstData::HAMSTER_MAX_KIND, 1),
@@ -36,7 +45,7 @@ float WriteLimitData::writeLimitFloatData(const std::string& key, float value) c
 }
 
 float WriteLimitData::isLimit(const std::string& key, const LIMITDATA& row, float value) const {
-    if (row.key.empty() || key.find(row.key) == std::string::npos) {
+    if (!rowApplies(row, key)) {
         return CommonConstData::INIT_VALUE;
     }
     if (value >= static_cast<float>(row.max)) {
@@ -55,8 +64,7 @@ WriteLimitData::LIMITDATA WriteLimitData::packSturct(const std::string& key, int
 
 std::optional<int> WriteLimitData::clampByRow(const std::string& key, const LIMITDATA& row,
                                               int value) {
-    // An empty row key would match every key; such a row is a mistake, not a wildcard.
-    if (row.key.empty() || key.find(row.key) == std::string::npos) {
+    if (!rowApplies(row, key)) {
         return std::nullopt;
     }
     // Compared as ints: a float holds only 24 bits, so large values would otherwise be rounded.
