@@ -1,18 +1,14 @@
 #pragma once
 
-#include "base/BaseTextSprite.h"
+#include "harvest/HarvestNumberLabel.h"
 
 namespace harvest {
 
 // The point value of one piece of the caught food, at the top left.
-class HarvestHamsterPointLabel : public BaseTextSprite {
+class HarvestHamsterPointLabel : public HarvestNumberLabel {
 public:
     static HarvestHamsterPointLabel* create();
     bool init() override;
-
-    // Shows the value; 0 redraws the value shown now.
-    void updateInfo(int value) override;
-    using BaseTextSprite::updateInfo;
 };
 
 } // namespace harvest
