@@ -3,7 +3,6 @@
 #include "base/ScrollWorkingBarAndManager.h"
 #include "data/CommonAttribute.h"
 #include "data/CommonConstData.h"
-#include "data/CommonTag.h"
 #include "data/State.h"
 #include "engine/Sprite.h"
 
@@ -12,14 +11,6 @@
 namespace {
 
 constexpr engine::Vec2 kUnset{data::CommonConstData::INIT_VALUE, data::CommonConstData::INIT_VALUE};
-
-ScrollWorkingBarAndManager* findWorking(engine::Node* scene) {
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    return dynamic_cast<ScrollWorkingBarAndManager*>(
-        scene->getChildByTag(data::CommonTag::COMMON_CLASS_SCROLL_WORKING_BAR_AND_MANAGER));
-}
 
 } // namespace
 
@@ -81,7 +72,8 @@ void BaseScrollBar::move(float dy) {
 }
 
 void BaseScrollBar::sendMoveInfo(float dy) {
-    if (ScrollWorkingBarAndManager* working = findWorking(getScene())) {
+    if (ScrollWorkingBarAndManager* working =
+            ScrollWorkingBarAndManager::searchFromScene(getScene())) {
         working->moveManager(dy);
     }
 }

@@ -4,7 +4,6 @@
 #include "base/ScrollWorkingBarAndManager.h"
 #include "data/CommonAttribute.h"
 #include "data/CommonConstData.h"
-#include "data/CommonTag.h"
 #include "engine/Log.h"
 #include "lib/SingletonGameState.h"
 
@@ -48,17 +47,8 @@ void BaseScrollManager::setScrollStartPosition(engine::Vec2 p) {
     setPosition(p);
 }
 
-ScrollWorkingBarAndManager* BaseScrollManager::findWorking() const {
-    engine::Node* scene = getScene();
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    return dynamic_cast<ScrollWorkingBarAndManager*>(
-        scene->getChildByTag(data::CommonTag::COMMON_CLASS_SCROLL_WORKING_BAR_AND_MANAGER));
-}
-
 bool BaseScrollManager::addWorkingToManager() {
-    ScrollWorkingBarAndManager* working = findWorking();
+    ScrollWorkingBarAndManager* working = ScrollWorkingBarAndManager::searchFromScene(getScene());
     if (working == nullptr) {
         return false;
     }
@@ -162,7 +152,8 @@ void BaseScrollManager::sendMoveInfo(float dy) {
     if (!useBar_) {
         return;
     }
-    if (ScrollWorkingBarAndManager* working = findWorking()) {
+    if (ScrollWorkingBarAndManager* working =
+            ScrollWorkingBarAndManager::searchFromScene(getScene())) {
         working->moveBar(dy);
     }
 }

@@ -56,7 +56,6 @@ public:
     virtual void updateGame(float seconds);
 
 private:
-    ScrollWorkingBarAndManager* findWorking() const;
     static bool isSet(engine::Vec2 p);
 
     float velocity_ = 0;

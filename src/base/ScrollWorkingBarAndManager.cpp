@@ -16,6 +16,14 @@ bool ScrollWorkingBarAndManager::init() {
     return true;
 }
 
+ScrollWorkingBarAndManager* ScrollWorkingBarAndManager::searchFromScene(const engine::Node* scene) {
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<ScrollWorkingBarAndManager*>(
+        scene->getChildByTag(data::CommonTag::COMMON_CLASS_SCROLL_WORKING_BAR_AND_MANAGER));
+}
+
 void ScrollWorkingBarAndManager::addManager(Actor* manager) {
     if (auto* list = dynamic_cast<BaseScrollManager*>(manager)) {
         manager_ = engine::RefPtr<BaseScrollManager>(list);

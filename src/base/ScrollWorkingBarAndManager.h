@@ -13,6 +13,8 @@ class ScrollWorkingBarAndManager : public Actor {
 public:
     static ScrollWorkingBarAndManager* create();
     bool init() override;
+    // The link among the children of a scene layer (by its tag), or nullptr.
+    static ScrollWorkingBarAndManager* searchFromScene(const engine::Node* scene);
 
     // Anything but a scroll list (or bar) is ignored.
     void addManager(Actor* manager);
