@@ -6,13 +6,10 @@
 #include "engine/ActionComposites.h"
 #include "engine/ActionInstants.h"
 #include "engine/ActionIntervals.h"
-#include "engine/Clock.h"
 #include "engine/Sprite.h"
 #include "game/FeverAnimationHamster.h"
 #include "game/FeverShineBack.h"
-
-#include <algorithm>
-#include <climits>
+#include "game/GameFeverTime.h"
 
 namespace game {
 
@@ -90,9 +87,8 @@ void FeverEyecatch::endEyecatchAction() {
     if (engine::Node* back = getContentImage()) {
         back->setVisible(true);
     }
-    const long long now = engine::clock::now();
     writeIntegerData(data::DataKey::DATAKEY_INT_FEVER_START_TIME,
-                     static_cast<int>(std::clamp<long long>(now, INT_MIN, INT_MAX)));
+                     GameFeverTime::nowAsStoredStart());
 }
 
 } // namespace game

@@ -21,11 +21,6 @@ namespace {
 
 constexpr int kFeverSeconds = GameFeverTime::FEVER_MAX_MIN * 60;
 
-// The clock as a stored second; a clock past what the key can hold stays at its end.
-int storedSecond(std::time_t t) {
-    return static_cast<int>(std::clamp<long long>(t, INT_MIN, INT_MAX));
-}
-
 void showOn(engine::Node* parent, int tag, int value) {
     auto* label =
         parent != nullptr ? dynamic_cast<BaseTextInfo*>(parent->getChildByTag(tag)) : nullptr;
@@ -48,6 +43,10 @@ bool GameFeverTime::init() {
     addEnableState(data::State::FLOW_GAME_START);
     schedule(&GameFeverTime::updateGame);
     return true;
+}
+
+int GameFeverTime::nowAsStoredStart() {
+    return static_cast<int>(std::clamp<long long>(engine::clock::now(), INT_MIN, INT_MAX));
 }
 
 std::time_t GameFeverTime::storedStart() {
@@ -121,8 +120,7 @@ void GameFeverTime::updateGame(float seconds) {
     if (isFeverTimeZone() && !isFeverOnceInTime()) {
         writeBoolData(DataKey::DATAKEY_BOOL_FEVER, true);
         if (!getRead()->readBoolData(DataKey::DATAKEY_BOOL_FEVER_EYECATCH_START)) {
-            writeIntegerData(DataKey::DATAKEY_INT_FEVER_START_TIME,
-                             storedSecond(engine::clock::now()));
+            writeIntegerData(DataKey::DATAKEY_INT_FEVER_START_TIME, nowAsStoredStart());
             writeBoolData(DataKey::DATAKEY_BOOL_EYECATCH_FEVER, true);
             writeBoolData(DataKey::DATAKEY_BOOL_FEVER_EYECATCH_START, true);
         }

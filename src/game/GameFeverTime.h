@@ -36,6 +36,9 @@ public:
         int seconds;
     };
     static TimeLeft calcTimeLeft(std::time_t start, std::time_t now);
+    // The clock now as a fever start second to store; a clock past what the key can hold stays
+    // at its end.
+    static int nowAsStoredStart();
 
     void updateGame(float seconds);
 
