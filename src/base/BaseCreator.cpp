@@ -8,6 +8,16 @@
 #include "lib/BaseCheckCollision.h"
 #include "lib/BaseCheckTouch.h"
 
+namespace {
+
+// The service actor of type T that the scene layer holds under `tag`, or nullptr.
+template <class T> T* sceneService(const Actor* creator, int tag) {
+    engine::Node* scene = creator->getScene();
+    return scene != nullptr ? dynamic_cast<T*>(scene->getChildByTag(tag)) : nullptr;
+}
+
+} // namespace
+
 void BaseCreator::initActor(Actor* actor) {
     addTouchCheck(actor);
     addCollisionCheck(actor);
@@ -18,10 +28,8 @@ void BaseCreator::addTouchCheck(Actor* actor) {
         return;
     }
     auto* touch = dynamic_cast<TouchActor*>(actor);
-    engine::Node* scene = getScene();
-    auto* dispatcher = scene != nullptr ? dynamic_cast<lib::BaseCheckTouch*>(scene->getChildByTag(
-                                              data::CommonTag::COMMON_CLASS_CHECK_TOUCH))
-                                        : nullptr;
+    auto* dispatcher =
+        sceneService<lib::BaseCheckTouch>(this, data::CommonTag::COMMON_CLASS_CHECK_TOUCH);
     if (touch == nullptr || dispatcher == nullptr) {
         engine::log("タッチ登録できない tag:%d", actor->getTag());
         return;
@@ -33,10 +41,8 @@ void BaseCreator::addCollisionCheck(Actor* actor) {
     if (actor == nullptr || !actor->hasAttribute(data::CommonAttribute::ATTR_ACTOR_COLLISION)) {
         return;
     }
-    engine::Node* scene = getScene();
-    auto* checker = scene != nullptr ? dynamic_cast<lib::BaseCheckCollision*>(scene->getChildByTag(
-                                           data::CommonTag::COMMON_CLASS_CHECK_COLLISIION))
-                                     : nullptr;
+    auto* checker =
+        sceneService<lib::BaseCheckCollision>(this, data::CommonTag::COMMON_CLASS_CHECK_COLLISIION);
     if (checker == nullptr) {
         engine::log("衝突登録できない tag:%d", actor->getTag());
         return;
