@@ -2,7 +2,6 @@
 
 #include "data/NeglectTag.h"
 #include "lib/tool/text/TextSprite.h"
-#include "neglect/NeglectBatchNode.h"
 
 namespace neglect {
 
@@ -11,23 +10,13 @@ NeglectHarvestContentNum* NeglectHarvestContentNum::create() {
 }
 
 bool NeglectHarvestContentNum::init() {
-    if (!BaseTextSprite::init()) {
+    if (!NeglectHarvestContentLabel::init()) {
         return false;
     }
-    initTag(data::NeglectTag::NEGLECT_CLASS_LABEL_NUM);
-    setPosition(110.0f, -35.0f);
-    setBatchNode(NeglectBatchNode::create(), NeglectBatchNode::BATCH_NODE_NEGLECT_KIND);
-    getTextSprite()->setTextAlign(lib::tool::text::TextInfo::TEXT_ALIGN_RIGHT);
+    initContentLabel(data::NeglectTag::NEGLECT_CLASS_LABEL_NUM, {110.0f, -35.0f},
+                     lib::tool::text::TextInfo::TEXT_ALIGN_RIGHT);
     getTextSprite()->setFontScale(engine::Vec2(1.7f, 1.7f));
-    playInitUpdate(DATA_KIND_NUM);
     return true;
-}
-
-void NeglectHarvestContentNum::updateInfo(int value) {
-    if (value != 0) {
-        setNumData(value);
-    }
-    updateTextInfo(DATA_KIND_NUM);
 }
 
 } // namespace neglect
