@@ -107,16 +107,17 @@ void NeglectHarvestContent::createLabel(int tag, int value) {
     addChild(label, data::State::VIEW_MOST_BACK, tag);
 }
 
-int NeglectHarvestContent::getPointValue() const {
-    auto* label =
-        dynamic_cast<BaseTextInfo*>(getChildByTag(data::NeglectTag::NEGLECT_CLASS_LABEL_POINT));
+int NeglectHarvestContent::labelValue(int tag) const {
+    auto* label = dynamic_cast<BaseTextInfo*>(getChildByTag(tag));
     return label != nullptr ? label->getNumData() : 0;
 }
 
+int NeglectHarvestContent::getPointValue() const {
+    return labelValue(data::NeglectTag::NEGLECT_CLASS_LABEL_POINT);
+}
+
 int NeglectHarvestContent::getNumValue() const {
-    auto* label =
-        dynamic_cast<BaseTextInfo*>(getChildByTag(data::NeglectTag::NEGLECT_CLASS_LABEL_NUM));
-    return label != nullptr ? label->getNumData() : 0;
+    return labelValue(data::NeglectTag::NEGLECT_CLASS_LABEL_NUM);
 }
 
 } // namespace neglect

@@ -33,6 +33,8 @@ private:
     void createFoodName(const std::string& imageName);
     // The label of `tag` made by the screen's label creator, at the row's depth.
     void createLabel(int tag, int value);
+    // The value the label of `tag` holds, 0 without that label.
+    int labelValue(int tag) const;
 
     std::string saveKey_;
 };
