@@ -1,38 +1,19 @@
 #pragma once
 
-#include "base/BaseScene.h"
 #include "data/GameTag.h"
 #include "data/State.h"
-#include "engine/Sprite.h"
 #include "game/GameAdMovieButton.h"
 #include "game/GameAdMovieCreator.h"
+#include "game/PartialHomeScene.h"
 
 namespace hamcam::test {
 
 // A home screen holding only the reward-movie offer: the backdrop, the offer button (which the
 // game scene takes from its own creator) and the panel with its buttons and label, built as the
 // game scene builds them.
-class AdMovieTestScene : public BaseScene {
+class AdMovieTestScene : public PartialHomeScene {
 public:
     static AdMovieTestScene* create() { return engine::createAutoreleased<AdMovieTestScene>(); }
-
-    bool init() override {
-        if (!BaseScene::init()) {
-            return false;
-        }
-        addInitPrepareState(data::State::FLOW_GAME_CREATE_CLASS);
-        addInitLoadState(data::State::FLOW_GAME_LOAD);
-        addInitFinishState(data::State::FLOW_GAME_START);
-        return true;
-    }
-
-    void createContents() override {
-        if (engine::Sprite* back = engine::Sprite::create("back_game.jpg")) {
-            back->setPosition(getDisplayWidth() * 0.5f, getDisplayHeight() * 0.5f);
-            back->setScale(1.875f);
-            addChild(back);
-        }
-    }
 
     void createClasses() override {
         using data::GameTag;

@@ -1,40 +1,21 @@
 #pragma once
 
-#include "base/BaseScene.h"
 #include "data/GameTag.h"
 #include "data/State.h"
-#include "engine/Sprite.h"
 #include "game/GameFeverCreator.h"
 #include "game/GameFeverInfoSprite.h"
 #include "game/GameFeverMinutsLabel.h"
 #include "game/GameFeverSecondLabel.h"
+#include "game/PartialHomeScene.h"
 
 namespace hamcam::test {
 
 // A home screen holding only the fever actors, built as the game scene builds them: the
 // backdrop, the countdown band with its two labels, then the fever creator's illuminations,
 // eyecatch and clock.
-class FeverTestScene : public BaseScene {
+class FeverTestScene : public PartialHomeScene {
 public:
     static FeverTestScene* create() { return engine::createAutoreleased<FeverTestScene>(); }
-
-    bool init() override {
-        if (!BaseScene::init()) {
-            return false;
-        }
-        addInitPrepareState(data::State::FLOW_GAME_CREATE_CLASS);
-        addInitLoadState(data::State::FLOW_GAME_LOAD);
-        addInitFinishState(data::State::FLOW_GAME_START);
-        return true;
-    }
-
-    void createContents() override {
-        if (engine::Sprite* back = engine::Sprite::create("back_game.jpg")) {
-            back->setPosition(getDisplayWidth() * 0.5f, getDisplayHeight() * 0.5f);
-            back->setScale(1.875f);
-            addChild(back);
-        }
-    }
 
     void createClasses() override {
         using data::GameTag;
