@@ -9,8 +9,14 @@ namespace engine {
 
 namespace {
 
+// NaN counts as the low end: std::clamp would pass it through and every corner of the bar would
+// become NaN on its way to the rasteriser.
+float clampOrLow(float v, float low, float high) {
+    return std::isnan(v) ? low : std::clamp(v, low, high);
+}
+
 float clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
+    return clampOrLow(v, 0.0f, 1.0f);
 }
 
 } // namespace
@@ -42,7 +48,7 @@ void ProgressTimer::setBarChangeRate(Vec2 rate) {
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = std::clamp(percentage, 0.0f, 100.0f);
+    percentage_ = clampOrLow(percentage, 0.0f, 100.0f);
 }
 
 Rect ProgressTimer::visibleRect() const {

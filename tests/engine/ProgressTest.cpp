@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 using rendertest::DrawingTest;
 using rendertest::Pixels;
@@ -99,6 +101,23 @@ TEST_F(DrawingTest, ABarOfARotatedSheetFrameShowsTheSamePartAsTheUprightFrame) {
     EXPECT_EQ(shown[0].at(12, 10), kBackground);
     EXPECT_EQ(shown[0].at(10, 13), kBackground);
     EXPECT_EQ(shown[1], shown[0]);
+}
+
+TEST_F(DrawingTest, ANotANumberPercentageOrMidpointShowsAnEmptyBar) {
+    ProgressTimer* bar = leftToRightBar(50);
+    bar->setPercentage(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(bar->getPercentage(), 0);
+    bar->setPercentage(50);
+    bar->setMidpoint(Vec2(std::numeric_limits<float>::quiet_NaN(), 1));
+    EXPECT_EQ(bar->getMidpoint(), Vec2(0, 1));
+    bar->setPercentage(std::numeric_limits<float>::quiet_NaN());
+    bar->setPosition(Vec2(20, 20));
+    const Pixels p = draw(bar);
+    for (int x = 0; x < 20; ++x) {
+        for (int y = 18; y < 22; ++y) {
+            ASSERT_EQ(p.at(10 + x, y), kBackground) << "column " << x;
+        }
+    }
 }
 
 TEST_F(DrawingTest, PercentagesAreLimitedAndProgressActionsMoveThem) {

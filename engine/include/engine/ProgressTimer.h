@@ -23,7 +23,7 @@ public:
     Vec2 getMidpoint() const { return midpoint_; }
     void setBarChangeRate(Vec2 rate);
     Vec2 getBarChangeRate() const { return rate_; }
-    // Limited to 0..100.
+    // Limited to 0..100; NaN gives 0.
     void setPercentage(float percentage);
     float getPercentage() const { return percentage_; }
 
