@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace engine {
@@ -16,8 +17,10 @@ namespace {
 // A long run plays many thousands of effects; the record keeps the latest ones only.
 constexpr size_t kPlayedEffectsLimit = 4096;
 
+// NaN is silence: std::clamp would keep it, and the mixer's integer volume made from it would be
+// undefined.
 float clampVolume(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
 
 int mixerVolume(float v) {

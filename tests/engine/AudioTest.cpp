@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -173,7 +175,8 @@ TEST_F(AudioTest, UnloadForgetsTheEffect) {
 }
 
 TEST_F(AudioTest, VolumesAreClamped) {
-    const std::pair<float, float> cases[] = {{0.7f, 0.7f}, {1.5f, 1.0f}, {-0.2f, 0.0f}};
+    const std::pair<float, float> cases[] = {
+        {0.7f, 0.7f}, {1.5f, 1.0f}, {-0.2f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (auto [given, kept] : cases) {
         audio().setBackgroundMusicVolume(given);
         audio().setEffectsVolume(given);

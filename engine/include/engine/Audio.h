@@ -34,7 +34,7 @@ public:
     void resumeBackgroundMusic();
     // False while paused.
     bool isBackgroundMusicPlaying() const;
-    // 0 (silent) to 1 (full); values outside are clamped.
+    // 0 (silent) to 1 (full); values outside are clamped, NaN is 0.
     void setBackgroundMusicVolume(float volume);
     float backgroundMusicVolume() const { return musicVolume_; }
 
