@@ -1,67 +1,27 @@
 // What one frame of the harvest result costs on the headless renderer: the scene's updates and
 // actions (update) and its drawing (draw), for an "N" catch with no rarity effects and an "SSR"
 // catch with the turning back shine, the falling sparkles and the bursts of thirty sparks.
+#include "ScreenBenchStage.h"
 #include "data/CommonDataKey.h"
 #include "data/DataKey.h"
 #include "data/State.h"
-#include "engine/Audio.h"
-#include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "lib/SingletonChangeScene.h"
-#include "lib/SingletonGameState.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// Nodes in the tree under `node`, itself included.
-int countNodes(const engine::Node* node) {
-    int count = 1;
-    for (const engine::Node* child : node->getChildren()) {
-        count += countNodes(child);
-    }
-    return count;
-}
-
-// The engine as the game runs it headless, a fresh store, and a harvest on screen.
-class HarvestStage {
+// A harvest on screen.
+class HarvestStage : public bench::ScreenBenchStage {
 public:
     // Camera kind and level give the rarity: djunga (camera kind 0, kind 1) at level 1 catches
     // only "N" foods; black (camera kind 4) at level 1 always falls back to its first food, "SSR".
-    HarvestStage(int cameraKind, int kind) {
-        engine::setLogQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("hamcam-harvest-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::clock::setFakeNow(1711965600);
-        engine::FileUtils& files = engine::FileUtils::instance();
-        files.setSearchPaths({});
-        files.addAssetRoot(HAMCAM_SOURCE_DIR "/assets");
-        files.setWritablePath(dir_.string() + "/");
+    HarvestStage(int cameraKind, int kind) : ScreenBenchStage("harvest") {
         engine::SettingsStore& store = engine::SettingsStore::instance();
-        store.open((dir_ / "settings.db").string());
-        engine::Audio::setBackend(engine::Audio::Backend::Silent);
-        renderer_ = engine::Renderer::create(engine::Renderer::Backend::Headless, {640, 960}, "");
-        engine::Director& director = engine::Director::instance();
-        director.setRenderer(renderer_.get());
-        director.setDesignResolutionSize(640, 960, engine::ResolutionPolicy::ShowAll);
-        director.setAnimationInterval(1.0 / 60.0);
-
         store.setInt(data::CommonDataKey::DATAKEY_INT_VERSION, 100);
         store.setBool(data::CommonDataKey::DATAKEY_BOOL_SOUND, true);
         store.setInt(data::DataKey::DATAKEY_INT_MULTI_LEVEL_HAMSTER + "_" + std::to_string(kind),
@@ -77,27 +37,10 @@ public:
             frame();
         }
     }
-    ~HarvestStage() {
-        engine::Director::instance().reset();
-        engine::SettingsStore::instance().close();
-        renderer_.reset();
-        engine::clock::useSystemClock();
-        std::filesystem::remove_all(dir_);
-    }
 
-    engine::Renderer* renderer() const { return renderer_.get(); }
     bool ready() const {
-        return renderer_ != nullptr && state() == data::State::FLOW_HARVEST_START;
+        return renderer() != nullptr && state() == data::State::FLOW_HARVEST_START;
     }
-    static int state() { return lib::SingletonGameState::getInstance()->state(); }
-    static void frame() {
-        engine::clock::advanceFake(kFrame);
-        engine::Director::instance().mainLoop(kFrame);
-    }
-
-private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Renderer> renderer_;
 };
 
 void harvestFrame(benchmark::State& state, int cameraKind, int kind, bool draw) {
@@ -106,16 +49,7 @@ void harvestFrame(benchmark::State& state, int cameraKind, int kind, bool draw) 
         state.SkipWithError("the harvest did not reach its result");
         return;
     }
-    engine::Director& director = engine::Director::instance();
-    // Without a renderer the director updates and runs actions but draws nothing.
-    if (!draw) {
-        director.setRenderer(nullptr);
-    }
-    for (auto _ : state) {
-        HarvestStage::frame();
-    }
-    director.setRenderer(stage.renderer());
-    state.counters["nodes"] = countNodes(director.getRunningScene());
+    stage.measureFrames(state, draw);
 }
 
 void BM_HarvestFrameN(benchmark::State& state) {
