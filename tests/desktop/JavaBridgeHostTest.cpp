@@ -77,10 +77,17 @@ protected:
         for (const char* line :
              {"MyVersionInfo\tint\t100", "HamsterOpenNum\tint\t2", "OpenCameraNum\tint\t2",
               "HamsterLevel_0\tint\t1", "HamsterLevel_4\tint\t1", "StarSize\tfloat\t0.1",
-              "CameraInHamster_0\tint\t-999", "CameraInHamster_5\tint\t-999", "Sound\tbool\ttrue",
-              "PushObserver\tbool\ttrue", "InterstitialCount\tint\t4"}) {
+              "CameraInHamster_5\tint\t-999", "Sound\tbool\ttrue", "PushObserver\tbool\ttrue",
+              // The first-launch 4, counted once as the home screen is entered.
+              "InterstitialCount\tint\t5"}) {
             EXPECT_TRUE(has(dump, line)) << line << "\n" << out_.str();
         }
+        // The home screen has drawn a hamster kind for the first open camera.
+        EXPECT_TRUE(std::any_of(dump.begin(), dump.end(), [](const std::string& l) {
+            return l.size() == std::string("CameraInHamster_0\tint\t0").size() &&
+                   l.rfind("CameraInHamster_0\tint\t", 0) == 0 && l.back() >= '0' &&
+                   l.back() <= '4';
+        })) << out_.str();
         EXPECT_TRUE(std::any_of(dump.begin(), dump.end(), [](const std::string& l) {
             return l.rfind("PauseTime\tint\t", 0) == 0;
         }));
