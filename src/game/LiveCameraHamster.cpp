@@ -70,10 +70,14 @@ int LiveCameraHamster::selectKindByWeight(const std::vector<float>& weights, dou
     return 0;
 }
 
-std::vector<float> LiveCameraHamster::getKindWeights() const {
+int LiveCameraHamster::openKindCount() const {
     // A damaged count must not reach past the five kinds, nor leave none.
-    int open = std::clamp(getRead()->readIntegerData(DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM), 1,
-                          data::GameConstData::HAMSTER_MAX_KIND);
+    return std::clamp(getRead()->readIntegerData(DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM), 1,
+                      data::GameConstData::HAMSTER_MAX_KIND);
+}
+
+std::vector<float> LiveCameraHamster::getKindWeights() const {
+    const int open = openKindCount();
     engine::Node* scene = getScene();
     std::vector<float> weights;
     for (int i = 0; i < open; ++i) {
@@ -126,11 +130,9 @@ void LiveCameraHamster::createHamsterMove(int kind) {
 int LiveCameraHamster::readStoredKind() const {
     int stored =
         getRead()->readIntegerData(DataKey::DATAKEY_INT_MULTI_CAMERA_HAMSTER, cameraIndex_);
-    int open = std::clamp(getRead()->readIntegerData(DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM), 1,
-                          data::GameConstData::HAMSTER_MAX_KIND);
     // -999 means none drawn yet; anything else outside the unlocked kinds comes from an old or
     // damaged save and is drawn again rather than shown.
-    return stored >= 0 && stored < open ? stored : -1;
+    return stored >= 0 && stored < openKindCount() ? stored : -1;
 }
 
 bool LiveCameraHamster::isButtonEnabled() const {

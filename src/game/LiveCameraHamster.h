@@ -52,6 +52,8 @@ public:
     void updateGame(float seconds);
 
 private:
+    // The number of unlocked kinds, held to 1..5.
+    int openKindCount() const;
     // The stored kind of this camera when it is one of the unlocked kinds; -1 otherwise.
     int readStoredKind() const;
     bool isButtonEnabled() const;
