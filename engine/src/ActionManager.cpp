@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 
+#include <algorithm>
+
 namespace engine {
 
 ActionManager::~ActionManager() {
@@ -14,13 +16,22 @@ void ActionManager::addAction(Action* action, Node* target) {
     if (action == nullptr || target == nullptr) {
         return;
     }
-    if (action->owner_ != nullptr && !(action->retired_ && action->owner_ == target)) {
+    if (action->owner_ != nullptr && !action->retired_) {
         engine::log("runAction: the action is already running on a node; run a clone() of it");
         return;
     }
     if (action->owner_ == target) {
         // Stopped earlier in this frame and not dropped yet: simply starts again.
         action->retired_ = false;
+    } else if (action->owner_ != nullptr) {
+        // Stopped earlier in this frame on another node: its slot there is emptied (the update
+        // loop may be walking that list by index) and the reference moves to the new node.
+        std::vector<Action*>& old = action->owner_->actions_;
+        std::replace(old.begin(), old.end(), action, static_cast<Action*>(nullptr));
+        dirty_ = true;
+        action->owner_ = target;
+        action->retired_ = false;
+        target->actions_.push_back(action);
     } else {
         action->retain();
         action->owner_ = target;
@@ -56,7 +67,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     // By index: stopping an action runs no user code, but stay safe against growth anyway.
     for (std::size_t i = 0; i < target->actions_.size(); ++i) {
         Action* action = target->actions_[i];
-        if (!action->retired_) {
+        if (action != nullptr && !action->retired_) {
             markStopped(action);
         }
     }
@@ -67,7 +78,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         return;
     }
     for (Action* action : target->actions_) {
-        if (!action->retired_ && action->getTag() == tag) {
+        if (action != nullptr && !action->retired_ && action->getTag() == tag) {
             markStopped(action);
             return;
         }
@@ -79,7 +90,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
         return nullptr;
     }
     for (Action* action : target->actions_) {
-        if (!action->retired_ && action->getTag() == tag) {
+        if (action != nullptr && !action->retired_ && action->getTag() == tag) {
             return action;
         }
     }
@@ -92,7 +103,7 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
     }
     std::size_t count = 0;
     for (const Action* action : target->actions_) {
-        count += action->retired_ ? 0 : 1;
+        count += action != nullptr && !action->retired_ ? 1 : 0;
     }
     return count;
 }
@@ -108,7 +119,7 @@ void ActionManager::update(float dt) {
         const std::size_t actionCount = target->actions_.size();
         for (std::size_t j = 0; j < actionCount; ++j) {
             Action* action = target->actions_[j];
-            if (action->retired_) {
+            if (action == nullptr || action->retired_) {
                 continue;
             }
             action->step(dt);
@@ -132,6 +143,9 @@ void ActionManager::compact() {
     for (Node* target : targets_) {
         std::size_t kept = 0;
         for (Action* action : target->actions_) {
+            if (action == nullptr) {
+                continue; // moved to another node, which holds its reference now
+            }
             if (action->retired_) {
                 action->owner_ = nullptr;
                 actions.push_back(action);
@@ -164,7 +178,7 @@ void ActionManager::clear() {
     while (!targets_.empty()) {
         for (Node* target : targets_) {
             for (Action* action : target->actions_) {
-                if (!action->retired_) {
+                if (action != nullptr && !action->retired_) {
                     markStopped(action);
                 }
             }

@@ -37,7 +37,9 @@ Node::~Node() {
     }
     // The action manager retains every node with actions, so none are left here; be safe anyway.
     for (Action* action : actions_) {
-        action->release();
+        if (action != nullptr) {
+            action->release();
+        }
     }
     for (Node* child : children_) {
         child->parent_ = nullptr;

@@ -342,6 +342,34 @@ TEST_F(ActionTest, ClonesRunIndependentlyOneNodeEach) {
     EXPECT_EQ(second->numberOfRunningActions(), 1u);
 }
 
+TEST_F(ActionTest, AnActionStoppedOnOneNodeMayRunOnAnotherAtOnce) {
+    Node* first = addNode();
+    Node* second = addNode();
+    Action* shared = MoveBy::create(1, Vec2(60, 0));
+    first->runAction(shared);
+    step(30);
+    first->stopAction(shared);
+    LogCapture capture;
+    second->runAction(shared);
+    EXPECT_TRUE(capture.lines().empty());
+    EXPECT_EQ(first->numberOfRunningActions(), 0u);
+    EXPECT_EQ(second->numberOfRunningActions(), 1u);
+    step(60);
+    EXPECT_FLOAT_EQ(first->getPositionX(), 130);
+    EXPECT_FLOAT_EQ(second->getPositionX(), 160);
+
+    // The same from a call-back while the first node's actions are being stepped.
+    Action* handed = MoveBy::create(1, Vec2(40, 0));
+    first->runAction(handed);
+    first->runAction(CallFunc::create([&] {
+        first->stopAction(handed);
+        second->runAction(handed);
+    }));
+    step(61);
+    EXPECT_FLOAT_EQ(second->getPositionX(), 200);
+    EXPECT_EQ(first->numberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTest, ActionsStandStillOnANodeOutsideTheRunningScene) {
     Node* loose = Node::create();
     loose->runAction(MoveBy::create(1, Vec2(60, 0)));
