@@ -122,4 +122,18 @@ inline std::vector<std::string> linesStartingWith(const std::string& prefix) {
     return found;
 }
 
+// A scene named `name` with one child (tag 1, "<name>.actor") that journals its updates.
+inline WatchedScene* makeWatchedScene(const std::string& name) {
+    WatchedScene* scene = WatchedScene::create(name);
+    WatchedNode* actor = WatchedNode::create(name + ".actor");
+    scene->addChild(actor, 0, 1);
+    actor->scheduleUpdate();
+    return scene;
+}
+
+// The journalling child of a scene made by makeWatchedScene.
+inline WatchedNode* actorOf(engine::Scene* scene) {
+    return static_cast<WatchedNode*>(scene->getChildByTag(1));
+}
+
 } // namespace coretest

@@ -14,6 +14,7 @@
 
 namespace {
 
+using coretest::actorOf;
 using coretest::journal;
 using coretest::liveCount;
 using coretest::WatchedNode;
@@ -29,15 +30,10 @@ protected:
     }
     // A scene whose child node counts updates and moves 60 points a second.
     WatchedScene* makeScene(const std::string& name) {
-        WatchedScene* scene = WatchedScene::create(name);
-        WatchedNode* actor = WatchedNode::create(name + ".actor");
-        scene->addChild(actor, 0, 1);
-        actor->scheduleUpdate();
-        actor->runAction(engine::RepeatForever::create(engine::MoveBy::create(1, Vec2(60, 0))));
+        WatchedScene* scene = coretest::makeWatchedScene(name);
+        actorOf(scene)->runAction(
+            engine::RepeatForever::create(engine::MoveBy::create(1, Vec2(60, 0))));
         return scene;
-    }
-    static WatchedNode* actorOf(engine::Scene* scene) {
-        return static_cast<WatchedNode*>(scene->getChildByTag(1));
     }
     Director& director = Director::instance();
 };

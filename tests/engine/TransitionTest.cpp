@@ -14,8 +14,10 @@
 
 namespace {
 
+using coretest::actorOf;
 using coretest::journal;
 using coretest::liveCount;
+using coretest::makeWatchedScene;
 using coretest::WatchedNode;
 using coretest::WatchedScene;
 using engine::Director;
@@ -27,25 +29,15 @@ protected:
         HeadlessFixture::SetUp();
         journal().clear();
     }
-    WatchedScene* makeScene(const std::string& name) {
-        WatchedScene* scene = WatchedScene::create(name);
-        WatchedNode* actor = WatchedNode::create(name + ".actor");
-        scene->addChild(actor, 0, 1);
-        actor->scheduleUpdate();
-        return scene;
-    }
-    static WatchedNode* actorOf(engine::Scene* scene) {
-        return static_cast<WatchedNode*>(scene->getChildByTag(1));
-    }
     Director& director = Director::instance();
 };
 
 TEST_F(TransitionTest, AFadeKeepsTheOldSceneRunningAndFinishesOnTime) {
-    WatchedScene* old = makeScene("old");
+    WatchedScene* old = makeWatchedScene("old");
     engine::RefPtr<WatchedScene> keepOld(old);
     runScene(old);
     step();
-    WatchedScene* next = makeScene("next");
+    WatchedScene* next = makeWatchedScene("next");
     const int oldBefore = actorOf(old)->updates;
     director.replaceScene(TransitionFade::create(0.5f, next));
     step(); // the fade starts as this frame starts
@@ -69,8 +61,8 @@ TEST_F(TransitionTest, AFadeKeepsTheOldSceneRunningAndFinishesOnTime) {
 }
 
 TEST_F(TransitionTest, TheFadeCoverGrowsToFullThenShrinks) {
-    runScene(makeScene("old"));
-    TransitionFade* fade = TransitionFade::create(1, makeScene("next"));
+    runScene(makeWatchedScene("old"));
+    TransitionFade* fade = TransitionFade::create(1, makeWatchedScene("next"));
     engine::RefPtr<TransitionFade> keep(fade);
     director.replaceScene(fade);
     const struct {
@@ -90,7 +82,7 @@ TEST_F(TransitionTest, TheFadeDrawsTheOldSceneThenBlackThenTheNewOne) {
         GTEST_SKIP() << "no headless renderer";
     }
     auto coloured = [this](const std::string& name, engine::Color4B colour) {
-        WatchedScene* scene = makeScene(name);
+        WatchedScene* scene = makeWatchedScene(name);
         // A layer-sized solid quad drawn by a plain node.
         struct Fill : engine::Node {
             engine::Color4B colour;
@@ -123,28 +115,28 @@ TEST_F(TransitionTest, TheFadeDrawsTheOldSceneThenBlackThenTheNewOne) {
 
 TEST_F(TransitionTest, ReplacingInTheMiddleOfAFadeLeaksNothing) {
     const int before = liveCount();
-    runScene(makeScene("a"));
+    runScene(makeWatchedScene("a"));
     step();
-    director.replaceScene(TransitionFade::create(0.5f, makeScene("b")));
+    director.replaceScene(TransitionFade::create(0.5f, makeWatchedScene("b")));
     step(10);
-    director.replaceScene(TransitionFade::create(0.5f, makeScene("c")));
+    director.replaceScene(TransitionFade::create(0.5f, makeWatchedScene("c")));
     step(10);
-    director.replaceScene(makeScene("d"));
+    director.replaceScene(makeWatchedScene("d"));
     step();
     EXPECT_EQ(static_cast<WatchedScene*>(director.getRunningScene())->name(), "d");
     EXPECT_EQ(liveCount(), before + 2);
     // And a reset in the middle of a fade ends both of its scenes.
-    director.replaceScene(TransitionFade::create(0.5f, makeScene("e")));
+    director.replaceScene(TransitionFade::create(0.5f, makeWatchedScene("e")));
     step(5);
     director.reset();
     EXPECT_EQ(liveCount(), before);
 }
 
 TEST_F(TransitionTest, APushWithAFadeKeepsTheCoveredSceneForThePop) {
-    WatchedScene* home = makeScene("home");
+    WatchedScene* home = makeWatchedScene("home");
     runScene(home);
     step();
-    director.pushScene(TransitionFade::create(0.5f, makeScene("option")));
+    director.pushScene(TransitionFade::create(0.5f, makeWatchedScene("option")));
     step(31);
     ASSERT_EQ(director.getSceneCount(), 2u);
     EXPECT_EQ(static_cast<WatchedScene*>(director.getRunningScene())->name(), "option");
@@ -159,8 +151,8 @@ TEST_F(TransitionTest, APushWithAFadeKeepsTheCoveredSceneForThePop) {
 }
 
 TEST_F(TransitionTest, AZeroLengthFadeSwitchesWithinTheFrame) {
-    runScene(makeScene("a"));
-    WatchedScene* b = makeScene("b");
+    runScene(makeWatchedScene("a"));
+    WatchedScene* b = makeWatchedScene("b");
     director.replaceScene(TransitionFade::create(0, b));
     step();
     EXPECT_EQ(director.getRunningScene(), b);
