@@ -1,5 +1,6 @@
 #include "base/BaseCreator.h"
 
+#include "base/ChildByTag.h"
 #include "base/TouchActor.h"
 
 #include "data/CommonAttribute.h"
@@ -12,11 +13,28 @@ namespace {
 
 // The service actor of type T that the scene layer holds under `tag`, or nullptr.
 template <class T> T* sceneService(const Actor* creator, int tag) {
-    engine::Node* scene = creator->getScene();
-    return scene != nullptr ? dynamic_cast<T*>(scene->getChildByTag(tag)) : nullptr;
+    return childByTag<T>(creator->getScene(), tag);
 }
 
 } // namespace
+
+Actor* BaseCreator::createFromTable(int tag, std::span<const MakerRow> table) {
+    for (const MakerRow& row : table) {
+        if (row.tag == tag) {
+            Actor* actor = row.make();
+            if (actor != nullptr) {
+                initActor(actor);
+            }
+            return actor;
+        }
+    }
+    logUnknownTag(tag);
+    return nullptr;
+}
+
+void BaseCreator::logUnknownTag(int tag) const {
+    engine::log("クリエイター %d はタグ %d を知らない", getTag(), tag);
+}
 
 void BaseCreator::initActor(Actor* actor) {
     addTouchCheck(actor);

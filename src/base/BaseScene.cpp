@@ -1,6 +1,7 @@
 #include "base/BaseScene.h"
 
 #include "base/Actor.h"
+#include "base/BaseCreator.h"
 #include "bridge/NativeCodeLauncher.h"
 #include "data/CommonAttribute.h"
 #include "data/CommonConstData.h"
@@ -34,6 +35,36 @@ bool BaseScene::init() {
 
 void BaseScene::sendTracking(const std::string& name) {
     NativeCodeLauncher::sendView((name + "(Android)").c_str());
+}
+
+void BaseScene::initScene(const std::string& trackingName, int prepareState, int loadState,
+                          int finishState) {
+    sendTracking(trackingName);
+    addInitPrepareState(prepareState);
+    addInitLoadState(loadState);
+    addInitFinishState(finishState);
+}
+
+BaseCreator* BaseScene::addCreator(BaseCreator* creator, int creatorZ,
+                                   std::initializer_list<ActorPlace> places) {
+    if (creator == nullptr) {
+        return nullptr;
+    }
+    addChild(creator, creatorZ, creator->getTag());
+    placeActors(this, creator, places);
+    return creator;
+}
+
+void BaseScene::placeActors(engine::Node* parent, BaseCreator* creator,
+                            std::initializer_list<ActorPlace> places) {
+    if (parent == nullptr || creator == nullptr) {
+        return;
+    }
+    for (const ActorPlace& place : places) {
+        if (Actor* actor = creator->createActor(place.tag)) {
+            parent->addChild(actor, place.z, place.tag);
+        }
+    }
 }
 
 bool BaseScene::isAllLoaded() const {

@@ -24,8 +24,8 @@ struct SceneEntry {
     engine::Scene* (*make)();
 };
 
-constexpr int kMinKind = 1;
-constexpr int kMaxKind = 14;
+constexpr int kMinKind = ChangeSceneData::SCENE_LOGO;
+constexpr int kMaxKind = ChangeSceneData::SCENE_STAFFROLL;
 
 const std::array<SceneEntry, kMaxKind>& sceneTable() {
     static const std::array<SceneEntry, kMaxKind> table{{

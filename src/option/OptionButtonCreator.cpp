@@ -22,22 +22,15 @@ bool OptionButtonCreator::init() {
 }
 
 Actor* OptionButtonCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::OptionTag::OPTION_CLASS_BUTTON_CLOSE) {
-        actor = OptionCloseButton::create();
-    } else if (tag == data::OptionTag::OPTION_CLASS_BUTTON_NORAPI_AD) {
-        actor = OptionNorapiAdButton::create();
-    } else if (tag == data::OptionTag::OPTION_CLASS_BUTTON_REVIEW) {
-        actor = OptionReviewButton::create();
-    } else if (tag == data::OptionTag::OPTION_CLASS_BUTTON_SOUND) {
-        actor = OptionSoundButton::create();
-    } else if (tag == data::OptionTag::OPTION_CLASS_BUTTON_OBSERVER) {
-        actor = OptionObserverButton::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::OptionTag;
+    static constexpr MakerRow kTable[] = {
+        {OptionTag::OPTION_CLASS_BUTTON_CLOSE, &make<OptionCloseButton>},
+        {OptionTag::OPTION_CLASS_BUTTON_NORAPI_AD, &make<OptionNorapiAdButton>},
+        {OptionTag::OPTION_CLASS_BUTTON_REVIEW, &make<OptionReviewButton>},
+        {OptionTag::OPTION_CLASS_BUTTON_SOUND, &make<OptionSoundButton>},
+        {OptionTag::OPTION_CLASS_BUTTON_OBSERVER, &make<OptionObserverButton>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace option

@@ -19,10 +19,8 @@ bool OptionScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
-    sendTracking("OptionScene");
-    addInitPrepareState(data::State::FLOW_OPTION_CREATE_CLASS);
-    addInitLoadState(data::State::FLOW_OPTION_LOAD);
-    addInitFinishState(data::State::FLOW_OPTION_START);
+    initScene("OptionScene", data::State::FLOW_OPTION_CREATE_CLASS, data::State::FLOW_OPTION_LOAD,
+              data::State::FLOW_OPTION_START);
     return true;
 }
 
@@ -34,20 +32,14 @@ void OptionScene::createContents() {
 }
 
 void OptionScene::createClasses() {
-    OptionButtonCreator* creator = OptionButtonCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, data::State::VIEW_MOST_BACK, creator->getTag());
-    for (int tag :
-         {data::OptionTag::OPTION_CLASS_BUTTON_CLOSE,
-          data::OptionTag::OPTION_CLASS_BUTTON_NORAPI_AD,
-          data::OptionTag::OPTION_CLASS_BUTTON_REVIEW, data::OptionTag::OPTION_CLASS_BUTTON_SOUND,
-          data::OptionTag::OPTION_CLASS_BUTTON_OBSERVER}) {
-        if (Actor* button = creator->createActor(tag)) {
-            addChild(button, data::State::VIEW_MOST_BACK, tag);
-        }
-    }
+    using data::OptionTag;
+    constexpr int z = data::State::VIEW_MOST_BACK;
+    addCreator(OptionButtonCreator::create(), z,
+               {{OptionTag::OPTION_CLASS_BUTTON_CLOSE, z},
+                {OptionTag::OPTION_CLASS_BUTTON_NORAPI_AD, z},
+                {OptionTag::OPTION_CLASS_BUTTON_REVIEW, z},
+                {OptionTag::OPTION_CLASS_BUTTON_SOUND, z},
+                {OptionTag::OPTION_CLASS_BUTTON_OBSERVER, z}});
 }
 
 } // namespace option
