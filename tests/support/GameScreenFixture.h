@@ -1,0 +1,140 @@
+#pragma once
+
+#include "base/ChildByTag.h"
+#include "data/ChangeSceneData.h"
+#include "data/CommonConstData.h"
+#include "data/CommonDataKey.h"
+#include "data/DataKey.h"
+#include "data/State.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/Transition.h"
+#include "lib/InitBaseSaveData.h"
+#include "lib/SingletonChangeScene.h"
+#include "lib/SingletonGameState.h"
+#include "support/HeadlessFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace hamcam::test {
+
+// A game screen as a player meets it: the headless engine (fake clock moving with fixed 1/60 s
+// frames, a fresh store in a temporary folder) with the store brought through the launch set-up,
+// a fixed random seed and the real scene switcher. The singletons outlive tests, so a pending
+// push and the flow state are reset first. The tutorial counts as seen unless a test clears it,
+// so that it does not open over the home screen by itself. Every log line is captured.
+class GameScreenFixture : public HeadlessFixture {
+protected:
+    using State = data::State;
+    using DataKey = data::DataKey;
+    using SceneId = data::ChangeSceneData;
+
+    static constexpr long kSeed = 20240401;
+
+    // Logic-only by default; a screenshot test overrides this with the renderer on.
+    HeadlessEngine::Options options() const override {
+        HeadlessEngine::Options o;
+        o.withRenderer = false;
+        return o;
+    }
+
+    void SetUp() override {
+        engine::setLogQuiet(true);
+        HeadlessFixture::SetUp();
+        log_ = std::make_unique<engine::LogCapture>();
+        if (changer()->getReturnState() != data::CommonConstData::INIT_VALUE_INT) {
+            changer()->popScene();
+        }
+        setState(0);
+        launchSetUp();
+        store().setBool(DataKey::DATAKEY_BOOL_TUTORIAL_START, true);
+        srand48(kSeed);
+    }
+
+    void TearDown() override {
+        HeadlessFixture::TearDown();
+        log_.reset();
+        engine::setLogQuiet(false);
+    }
+
+    // What the boot scene does to the store on every launch (first-start values when new).
+    static void launchSetUp() {
+        engine::RefPtr<lib::InitBaseSaveData> init = lib::InitBaseSaveData::create();
+        init->updateData(store().getInt(data::CommonDataKey::DATAKEY_INT_VERSION));
+        init->initData();
+    }
+
+    static engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
+    static lib::SingletonChangeScene* changer() { return lib::SingletonChangeScene::getInstance(); }
+    static int state() { return lib::SingletonGameState::getInstance()->state(); }
+    static void setState(int s) { lib::SingletonGameState::getInstance()->changeState(s); }
+    static engine::Director& director() { return engine::Director::instance(); }
+    static long long now() { return static_cast<long long>(engine::clock::now()); }
+    const engine::LogCapture& log() const { return *log_; }
+
+    // Steps frames until `done` holds, at most `maxFrames`; whether it came to hold.
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            step();
+        }
+        return done();
+    }
+    // Steps until the flow state is `flow`, at most `maxFrames`.
+    bool stepUntilState(int flow, int maxFrames = 600) {
+        return stepUntil([flow] { return state() == flow; }, maxFrames);
+    }
+
+    // Switches to scene `id` (no transition) and runs it until its flow state is `readyState`.
+    void enter(data::ChangeSceneData::SCENE_KIND id, int readyState, int maxFrames = 120) {
+        changer()->changeScene(id, 0);
+        ASSERT_TRUE(stepUntilState(readyState, maxFrames))
+            << "scene " << id << " did not reach state " << readyState << "; state " << state();
+    }
+    // Pushes scene `id` over the running one, as a button does (returning to the current state).
+    void push(data::ChangeSceneData::SCENE_KIND id, float seconds = 0) {
+        changer()->pushScene(id, seconds, state());
+    }
+    void pop() { changer()->popScene(); }
+
+    // The layer of the scene on top; during a transition, of the scene coming in.
+    static engine::Node* runningLayer() {
+        engine::Scene* scene = director().getRunningScene();
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        if (engine::TransitionScene* fade = scene->asTransition()) {
+            scene = fade->getInScene();
+        }
+        return scene->getChildrenCount() > 0 ? scene->getChildren().front() : nullptr;
+    }
+    template <class T> static T* runningLayerAs() { return dynamic_cast<T*>(runningLayer()); }
+    // The running screen's actor under `tag` as T (a wrong type is logged).
+    template <class T> static T* actor(int tag) { return childByTag<T>(runningLayer(), tag); }
+
+    // A drag in design points over `seconds`, one move a frame, frames running in between.
+    void drag(engine::Vec2 from, engine::Vec2 to, double seconds, int id = 0) {
+        const int frames = std::max(1, static_cast<int>(seconds * 60.0 + 0.5));
+        press(from, id);
+        for (int i = 1; i <= frames; ++i) {
+            step();
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            move(engine::Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t), id);
+        }
+        release(to, id);
+    }
+
+private:
+    std::unique_ptr<engine::LogCapture> log_;
+};
+
+} // namespace hamcam::test
