@@ -123,6 +123,9 @@ void TouchDispatcher::dispatch(Kind kind, const std::vector<Touch*>& touches) {
         case Kind::Ended:
             delegate->onTouchesEnded(touches);
             break;
+        case Kind::Cancelled:
+            delegate->onTouchesCancelled(touches);
+            break;
         }
     }
     --dispatching_;
@@ -171,9 +174,8 @@ void TouchDispatcher::touchesEnded(const TouchPoints& points) {
 }
 
 void TouchDispatcher::touchesCancelled(const TouchPoints& points) {
-    for (const auto& point : points) {
-        forget(point.first);
-    }
+    std::vector<RefPtr<Touch>> keep;
+    dispatch(Kind::Cancelled, moveActive(points, true, keep));
 }
 
 void TouchDispatcher::clear() {

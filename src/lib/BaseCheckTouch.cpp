@@ -70,4 +70,8 @@ void BaseCheckTouch::onTouchesEnded(const std::vector<engine::Touch*>& touches) 
     touchActor(touches, TOUCH_END);
 }
 
+void BaseCheckTouch::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+    touchActor(touches, TOUCH_END);
+}
+
 } // namespace lib

@@ -32,6 +32,8 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    // A touch the system took away ends like a lifted finger: a held button must let go.
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
 private:
     std::vector<engine::RefPtr<TouchActor>> actors_;

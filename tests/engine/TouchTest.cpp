@@ -95,15 +95,15 @@ TEST_F(TouchTest, ATouchKnowsWhereItStartedAndWhereItWasBefore) {
     dispatcher.removeDelegate(&grab);
 }
 
-TEST_F(TouchTest, CancelledTouchesAreForgottenWithoutTellingReceivers) {
+TEST_F(TouchTest, CancelledTouchesAreToldToReceiversAndForgotten) {
     addLayer("l");
     press(Vec2(5, 5), 0);
     press(Vec2(6, 6), 1);
     cancel(Vec2(5, 5), 0);
     move(Vec2(7, 7), 0); // no longer down: ignored
     release(Vec2(8, 8), 1);
-    EXPECT_EQ(touchLines(),
-              (std::vector<std::string>{"l:began 0@(5,5)", "l:began 1@(6,6)", "l:ended 1@(8,8)"}));
+    EXPECT_EQ(touchLines(), (std::vector<std::string>{"l:began 0@(5,5)", "l:began 1@(6,6)",
+                                                      "l:cancelled 0@(5,5)", "l:ended 1@(8,8)"}));
     EXPECT_EQ(dispatcher.activeTouchCount(), 0u);
 }
 

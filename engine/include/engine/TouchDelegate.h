@@ -16,7 +16,7 @@ public:
     virtual void onTouchesBegan(const std::vector<Touch*>& touches) {}
     virtual void onTouchesMoved(const std::vector<Touch*>& touches) {}
     virtual void onTouchesEnded(const std::vector<Touch*>& touches) {}
-    // Not called by the dispatcher: cancelled touches are dropped without telling receivers.
+    // The touches were taken away by the system; they will not end.
     virtual void onTouchesCancelled(const std::vector<Touch*>& touches) {}
 
     // Whether the receiver takes touches right now (a layer: only while its scene runs).

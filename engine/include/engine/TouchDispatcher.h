@@ -36,7 +36,8 @@ public:
     // Ids that are not down are ignored.
     void touchesMoved(const TouchPoints& points);
     void touchesEnded(const TouchPoints& points);
-    // Forgets the touches without telling any receiver.
+    // The system took the touches away (a call, the app leaving): receivers are told, so that a
+    // button held down lets go instead of acting for a finger that is gone.
     void touchesCancelled(const TouchPoints& points);
 
     // Stops handing events out (touches are still tracked), e.g. while the director is stopped.
@@ -47,7 +48,7 @@ public:
     void clear();
 
 private:
-    enum class Kind { Began, Moved, Ended };
+    enum class Kind { Began, Moved, Ended, Cancelled };
     struct Entry {
         TouchDelegate* delegate;
         int priority;
