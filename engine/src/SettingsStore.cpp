@@ -154,13 +154,32 @@ bool SettingsStore::open(const std::string& file) {
         }
     }
     if (!result.database) {
-        log("settings store %s cannot be opened (%s); keeping settings in memory for this run",
-            file.c_str(), result.error.c_str());
-        state_->startInMemory();
+        openCopyInMemory(file, result.error);
         return false;
     }
     state_->adopt(result, file);
     return true;
+}
+
+void SettingsStore::openCopyInMemory(const std::string& file, const std::string& why) {
+    state_->startInMemory();
+    std::string readError;
+    auto copy = pathExists(file) ? SettingsStoreDatabase::readOnly(file, readError)
+                                 : std::vector<SettingsStoreDatabase::Row>{};
+    std::string putError;
+    if (!copy.empty() && state_->database && state_->database->putAll(copy, putError)) {
+        SettingsStoreDatabase::OpenResult result;
+        result.database = std::move(state_->database);
+        result.rows = std::move(copy);
+        state_->adopt(result, std::string());
+        log("settings store %s cannot be opened for writing (%s); playing on a copy of its %zu "
+            "settings in memory, nothing is saved this run, the file is left as it is",
+            file.c_str(), why.c_str(), result.rows.size());
+        return;
+    }
+    log("settings store %s cannot be opened (%s); keeping settings in memory for this run, the "
+        "file is left as it is",
+        file.c_str(), why.c_str());
 }
 
 void SettingsStore::close() {

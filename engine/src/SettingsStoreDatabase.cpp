@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine::settings {
 
@@ -25,6 +26,9 @@ constexpr const char* kListTables =
     "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings ORDER BY key";
 
+// Only a file that proves not to be a sound store may be moved aside: every failure of the
+// machine around it (a full disk, an I/O error, no permission, a lock) says nothing about the
+// player's file, and moving it would throw their progress away for good.
 SettingsStoreDatabase::Failure classify(int code) {
     switch (code & 0xff) {
     case SQLITE_BUSY:
@@ -32,6 +36,11 @@ SettingsStoreDatabase::Failure classify(int code) {
     case SQLITE_NOMEM:
     case SQLITE_FULL:
     case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
         return SettingsStoreDatabase::Failure::Transient;
     default:
         return SettingsStoreDatabase::Failure::Unusable;
@@ -64,6 +73,23 @@ int runCollecting(sqlite3* db, const char* sql, std::vector<std::string>* rows) 
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The path as an SQLite file URI: characters with a meaning in a URI are escaped, so that a
+// folder name with '?' or '#' cannot turn into query parameters.
+std::string fileUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri;
+}
+
 std::string describe(sqlite3* db, int code) {
     return db != nullptr && sqlite3_errcode(db) == code ? sqlite3_errmsg(db) : sqlite3_errstr(code);
 }
@@ -72,6 +98,61 @@ std::string describe(sqlite3* db, int code) {
 
 SettingsStoreDatabase::OpenResult SettingsStoreDatabase::open(const std::string& path) {
     return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+std::vector<SettingsStoreDatabase::Row> SettingsStoreDatabase::readOnly(const std::string& path,
+                                                                        std::string& error) {
+    // A plain read-only open still wants the write-ahead log's index file, which a full disk or a
+    // read-only folder cannot give; then the file is read as immutable, which needs nothing
+    // written but does not see commits still in the log.
+    std::vector<Row> rows;
+    if (readOnlyWith(path, SQLITE_OPEN_READONLY, rows, error)) {
+        return rows;
+    }
+    rows.clear();
+    readOnlyWith(fileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rows,
+                 error);
+    return rows;
+}
+
+bool SettingsStoreDatabase::readOnlyWith(const std::string& name, int flags, std::vector<Row>& rows,
+                                         std::string& error) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    SettingsStoreDatabase database(raw);
+    if (rc != SQLITE_OK) {
+        error = describe(raw, rc);
+        return false;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    std::vector<std::string> tables;
+    if ((rc = runCollecting(raw, kListTables, &tables)) != SQLITE_OK) {
+        error = describe(raw, rc);
+        return false;
+    }
+    if (std::find(tables.begin(), tables.end(), "settings") == tables.end()) {
+        return true;
+    }
+    return database.readRows(rows, error);
+}
+
+bool SettingsStoreDatabase::putAll(const std::vector<Row>& rows, std::string& error) {
+    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    for (const Row& row : rows) {
+        if (!put(row.key, row.type.c_str(), row.value, error)) {
+            return false;
+        }
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
 }
 
 SettingsStoreDatabase::OpenResult SettingsStoreDatabase::openInMemory() {
@@ -98,8 +179,8 @@ SettingsStoreDatabase::OpenResult SettingsStoreDatabase::openWith(const std::str
     // Closing would fold a leftover write-ahead log into a file that is about to be moved aside;
     // the log goes with it instead. Turned back on once the file is accepted.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(raw, "main") == 1) {
-        return fail(Failure::Unusable, "the file cannot be written");
+    if (sqlite3_db_readonly(raw, "main") == 1 && (flags & SQLITE_OPEN_READONLY) == 0) {
+        return fail(Failure::Transient, "the file cannot be written");
     }
     // Nothing is written before the file has proved to be a sound store of ours: a file that is
     // moved aside keeps the bytes it had. The check reads the header first and fails on anything

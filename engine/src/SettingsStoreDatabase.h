@@ -40,6 +40,9 @@ public:
     static OpenResult open(const std::string& path);
     // A private in-memory store, for running without a file.
     static OpenResult openInMemory();
+    // Every row of the store file at path, opened read-only and changing nothing; empty, with
+    // error set, when even that fails.
+    static std::vector<Row> readOnly(const std::string& path, std::string& error);
 
     ~SettingsStoreDatabase();
     SettingsStoreDatabase(const SettingsStoreDatabase&) = delete;
@@ -48,6 +51,8 @@ public:
     // Inserts or replaces one row in its own transaction; on failure error says why.
     bool put(const std::string& key, const char* type, const std::string& value,
              std::string& error);
+    // Inserts every row in one transaction.
+    bool putAll(const std::vector<Row>& rows, std::string& error);
     // Passive checkpoint of the write-ahead log into the main file.
     bool checkpoint(std::string& error);
     // Pages committed to the write-ahead log and not yet copied into the main file.
@@ -57,6 +62,8 @@ public:
 private:
     explicit SettingsStoreDatabase(sqlite3* db) : db_(db) {}
     static OpenResult openWith(const std::string& name, int flags);
+    static bool readOnlyWith(const std::string& name, int flags, std::vector<Row>& rows,
+                             std::string& error);
     bool prepare(std::string& error);
     bool readRows(std::vector<Row>& rows, std::string& error);
 

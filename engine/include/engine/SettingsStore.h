@@ -32,10 +32,12 @@ namespace engine {
 // ("0.1", "-0", "inf", "nan"), bools as "true"/"false", strings as they are.
 //
 // A store file that cannot be used (not a database, damaged, a directory, a database of another
-// kind, not writable) is renamed to path + ".corrupt" (".corrupt.1", ".corrupt.2", ... when that
-// exists) with one log line naming both paths, and a fresh store is made in its place. Transient
-// failures (the file locked by another process, a full disk, no memory) leave the file where it is
-// and the store keeps its settings in memory for this run.
+// kind) is renamed to path + ".corrupt" (".corrupt.1", ".corrupt.2", ... when that exists) with
+// one log line naming both paths, and a fresh store is made in its place. Failures that may pass
+// (the file locked by another process, a full disk, an I/O error, no permission, a read-only file,
+// no memory) leave the file where it is: the store plays on a copy of what the file holds, read
+// read-only if it can be, in memory for this run with one log line, and the next open tries the
+// real file again.
 //
 // One thread only: the store is not synchronised.
 class SettingsStore {
@@ -93,6 +95,10 @@ public:
     static const char* typeName(Type type);
 
 private:
+    // After a failure that may pass (a full disk, no permission, a lock): the settings the file
+    // holds, if it can still be read, in memory for this run; the file is not touched.
+    void openCopyInMemory(const std::string& file, const std::string& why);
+
     struct State;
     std::unique_ptr<State> state_;
 };
