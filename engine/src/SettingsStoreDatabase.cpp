@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace engine::settings {
 
@@ -97,6 +99,15 @@ std::string describe(sqlite3* db, int code) {
 } // namespace
 
 SettingsStoreDatabase::OpenResult SettingsStoreDatabase::open(const std::string& path) {
+    // SQLite cannot tell a directory in the store's place from a folder it may not enter; only
+    // the first is a file to move aside.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        OpenResult result;
+        result.failure = Failure::Unusable;
+        result.error = "a directory";
+        return result;
+    }
     return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
