@@ -4,7 +4,13 @@
 #include "SettingsStoreValue.h"
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -52,10 +58,58 @@ bool moveAside(const std::string& path, std::string& aside, std::string& error) 
     return true;
 }
 
+// Holds the store for this process: an exclusive lock on path + ".lock", which the kernel drops
+// with the process, so a crash never leaves the save locked. The file names the holder's pid.
+class ProcessLock {
+public:
+    ProcessLock() = default;
+    ProcessLock(const ProcessLock&) = delete;
+    ProcessLock& operator=(const ProcessLock&) = delete;
+    ~ProcessLock() { release(); }
+
+    enum class Result { Held, InUse, Unavailable };
+
+    // InUse sets holder to the pid written by the process that has the store (0 if unknown).
+    Result acquire(const std::string& storePath, long& holder) {
+        release();
+        holder = 0;
+        const std::string lockPath = storePath + ".lock";
+        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            // A folder that cannot take the lock cannot take the store's writes either; opening
+            // the store reports that on its own.
+            return Result::Unavailable;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            char text[32] = {};
+            const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+            holder = n > 0 ? std::strtol(text, nullptr, 10) : 0;
+            ::close(fd);
+            return errno == EWOULDBLOCK || holder != 0 ? Result::InUse : Result::Unavailable;
+        }
+        const std::string pid = std::to_string(static_cast<long>(getpid())) + "\n";
+        if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+            // The lock holds without the note; only the message to a second process is poorer.
+        }
+        fd_ = fd;
+        return Result::Held;
+    }
+    void release() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+private:
+    int fd_ = -1;
+};
+
 } // namespace
 
 struct SettingsStore::State {
     std::unordered_map<std::string, Value> values;
+    ProcessLock lock;
     std::unique_ptr<SettingsStoreDatabase> database;
     std::string path;
     std::uint64_t commits = 0;
@@ -67,6 +121,7 @@ struct SettingsStore::State {
 
     void reset() {
         database.reset();
+        lock.release();
         values.clear();
         path.clear();
         commits = 0;
@@ -138,6 +193,13 @@ bool SettingsStore::open(const std::string& file) {
     if (file.empty()) {
         log("settings store: no file name given; keeping settings in memory for this run");
         state_->startInMemory();
+        return false;
+    }
+    // Two processes on one save would each write what they hold over the other's progress.
+    long holder = 0;
+    if (state_->lock.acquire(file, holder) == ProcessLock::Result::InUse) {
+        openCopyInMemory(file, holder != 0 ? "in use by process " + std::to_string(holder)
+                                           : std::string("in use by another process"));
         return false;
     }
     auto result = SettingsStoreDatabase::open(file);

@@ -39,6 +39,10 @@ namespace engine {
 // read-only if it can be, in memory for this run with one log line, and the next open tries the
 // real file again.
 //
+// One process at a time: a store file open in another process (or another SettingsStore) is not
+// written; the second opener plays on a copy of its settings in memory and says which process
+// has it. The lock goes with the process, so a crash never leaves the save locked.
+//
 // One thread only: the store is not synchronised.
 class SettingsStore {
 public:
