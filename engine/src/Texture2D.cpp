@@ -2,12 +2,16 @@
 
 #include "engine/Log.h"
 
+#include "PictureHeader.h"
 #include "RendererImpl.h"
 #include "TextureData.h"
 
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace engine {
 
@@ -49,7 +53,22 @@ Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, boo
 
 Texture2D* loadPictureFile(const std::string& fullPath, const std::string& name,
                            std::string& error) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    // The file is read once and its header checked before the decoder sees it: a header that
+    // claims a huge size would otherwise make the decoder allocate for it.
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return nullptr;
+    }
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    if (const auto claimed = pictureSizeFromHeader(bytes.data(), bytes.size())) {
+        if (!pictureSizeAllowed(*claimed, error)) {
+            return nullptr;
+        }
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
     if (surface == nullptr) {
         error = IMG_GetError();
         return nullptr;

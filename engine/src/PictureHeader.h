@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine::detail {
+
+struct PictureSize {
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+// The largest picture the loader decodes: a side of 8192 pixels and 32 M pixels in all, far beyond
+// any sheet or background of a 640 x 960 game and small enough that a hostile header cannot make
+// the decoder ask for gigabytes.
+inline constexpr std::uint32_t kMaxPictureSide = 8192;
+inline constexpr std::uint64_t kMaxPicturePixels = 32ull * 1024 * 1024;
+
+// The size a PNG or JPEG file claims in its header, read without decoding anything; nullopt for
+// other formats and for headers too short or malformed to say. Reads at most `size` bytes.
+std::optional<PictureSize> pictureSizeFromHeader(const unsigned char* bytes, std::size_t size);
+
+// Whether a picture of that size may be decoded; when not, why (for the log line).
+bool pictureSizeAllowed(PictureSize size, std::string& why);
+
+} // namespace engine::detail
