@@ -92,8 +92,32 @@ std::vector<Token> tokens(std::string_view line) {
     return out;
 }
 
+// A piece of a script line as an error message shows it: cut after 40 bytes (a runaway token would
+// otherwise fill the terminal) and with control and non-UTF-8-looking bytes escaped, so that a
+// binary file given as a script prints something readable. Japanese text stays as it is.
+std::string shown(std::string_view s) {
+    constexpr std::size_t kMaxShown = 40;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    const std::size_t n = std::min(s.size(), kMaxShown);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7f || c == '"' || c == '\\' || c == 0xC0 || c == 0xC1 || c > 0xF4) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (s.size() > kMaxShown) {
+        out += "... (" + std::to_string(s.size()) + " bytes)";
+    }
+    return out;
+}
+
 std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    return "\"" + shown(s) + "\"";
 }
 
 bool isTypeName(std::string_view type) {
@@ -163,7 +187,7 @@ private:
             return false;
         }
         if (out < 0) {
-            error = name_ + ": seconds must not be negative, got " + std::string(text);
+            error = name_ + ": seconds must not be negative, got " + shown(text);
             return false;
         }
         return true;
@@ -174,7 +198,7 @@ private:
             return false;
         }
         if (out > kMaxWaitSeconds) {
-            error = name_ + ": " + std::string(text) +
+            error = name_ + ": " + shown(text) +
                     " seconds is longer than a day of frames (use advance to move the clock)";
             return false;
         }
@@ -190,8 +214,8 @@ private:
         }
         if (value < 0 || value > limit) {
             std::ostringstream message;
-            message << name_ << ": " << axis << " " << text << " is outside the screen (0 to "
-                    << limit << ")";
+            message << name_ << ": " << axis << " " << shown(text)
+                    << " is outside the screen (0 to " << limit << ")";
             error = message.str();
             return false;
         }
@@ -225,7 +249,9 @@ private:
             out.type = Type::Int;
         } else if (type == "float") {
             double v = 0;
-            if (!parseDecimal(value, v) || std::fabs(v) > FLT_MAX) {
+            // Any number that rounds to a finite float, so FLT_MAX as usually written
+            // (3.4028235e+38, a little above it) is taken.
+            if (!parseDecimal(value, v) || !std::isfinite(static_cast<float>(v))) {
                 error = "set: float value " + quoted(value) + " is not a number";
                 return false;
             }
@@ -256,7 +282,7 @@ private:
                 return false;
             }
             if (out.frames > kMaxFrames) {
-                error = "frames: " + std::string(args[0]) + " is more than a day of frames";
+                error = "frames: " + shown(args[0]) + " is more than a day of frames";
                 return false;
             }
             return true;
@@ -342,7 +368,8 @@ bool parseScript(std::string_view text, const std::string& file, Script& out, st
     bool touchDown = false;
     LineReader reader(screen, touchDown);
     int lineNumber = 0;
-    std::size_t pos = 0;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    std::size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) {

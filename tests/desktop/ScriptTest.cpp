@@ -63,6 +63,9 @@ const BadCase kBadCases[] = {
     {"set KEY float x", "1: set: float value \"x\" is not a number"},
     {"set KEY float 1e39", "1: set: float value \"1e39\" is not a number"},
     {"set KEY bool yes", "1: set: bool value \"yes\" is not true or false"},
+    {"set KEY float 3.4028236e+38", "1: set: float value \"3.4028236e+38\" is not a number"},
+    {"wait \x01\x7f\xff\"\\", "1: wait: \"\\x01\\x7f\\xff\\x22\\x5c\" is not a number of seconds"},
+    {"jump\x1b[2J", "1: unknown command \"jump\\x1b[2J\""},
     {"set KEY bool 1", "1: set: bool value \"1\" is not true or false"},
     {"set KEY bool TRUE", "1: set: bool value \"TRUE\" is not true or false"},
     {"move 1 1", "1: move: no touch is down (press first)"},
@@ -154,6 +157,8 @@ const GoodCase kGoodCases[] = {
     {"screenshot my shots/a.PNG", text(Kind::Screenshot, "my shots/a.PNG")},
     {"set DATAKEY_INT_POINT_HAMSTER int -42", set("DATAKEY_INT_POINT_HAMSTER", T::Int, "-42")},
     {"set K float 0.5", set("K", T::Float, "0.5")},
+    {"set K float 3.4028235e+38", set("K", T::Float, "3.4028235e+38")},
+    {"set K float -3.4028235e+38", set("K", T::Float, "-3.4028235e+38")},
     {"set K bool true", set("K", T::Bool, "true")},
     {"set K bool false", set("K", T::Bool, "false")},
     {"set K string hello world", set("K", T::String, "hello world")},
@@ -190,6 +195,24 @@ TEST_P(GoodLineTest, ReadsTheCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GoodLineTest, ::testing::ValuesIn(kGoodCases));
+
+TEST(ScriptTest, ARunawayTokenIsCutInTheMessage) {
+    desktop::Script script;
+    std::string error;
+    const std::string token(1 << 20, 'x');
+    ASSERT_FALSE(desktop::parseScript("wait " + token, "s.txt", script, error));
+    EXPECT_EQ(error, "s.txt:1: wait: \"" + std::string(40, 'x') +
+                         "... (1048576 bytes)\" is not a number of seconds");
+}
+
+TEST(ScriptTest, AByteOrderMarkAtTheStartIsSkipped) {
+    desktop::Script script;
+    std::string error;
+    ASSERT_TRUE(desktop::parseScript("\xEF\xBB\xBFwait 1\nquit\n", "s.txt", script, error))
+        << error;
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Wait);
+}
 
 TEST(ScriptTest, PressMoveReleaseSequenceIsAccepted) {
     desktop::Script script;
