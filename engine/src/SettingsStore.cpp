@@ -278,7 +278,16 @@ bool SettingsStore::has(const std::string& key) const {
 }
 
 void SettingsStore::setInt(const std::string& key, int value) {
+    state_->set(key, Value(std::int64_t{value}));
+}
+
+void SettingsStore::setInt64(const std::string& key, std::int64_t value) {
     state_->set(key, Value(value));
+}
+
+std::int64_t SettingsStore::getInt64(const std::string& key) const {
+    const Value* value = state_->find(key);
+    return value != nullptr ? settings::asInt64(*value) : 0;
 }
 
 void SettingsStore::setFloat(const std::string& key, float value) {

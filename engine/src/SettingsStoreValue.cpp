@@ -33,17 +33,37 @@ std::optional<double> textNumber(std::string_view text) {
     return parseWhole<double>(text);
 }
 
-int saturatedInt(double number) {
+template <typename Whole> Whole saturated(double number) {
     if (std::isnan(number)) {
         return 0;
     }
-    if (number >= static_cast<double>(std::numeric_limits<int>::max())) {
+    // The limits as doubles: for 64 bits the maximum rounds up to 2^63, so the comparison must
+    // include equality to keep the cast defined.
+    if (number >= static_cast<double>(std::numeric_limits<Whole>::max())) {
+        return std::numeric_limits<Whole>::max();
+    }
+    if (number <= static_cast<double>(std::numeric_limits<Whole>::min())) {
+        return std::numeric_limits<Whole>::min();
+    }
+    return static_cast<Whole>(number);
+}
+
+int saturatedInt(std::int64_t number) {
+    if (number > std::numeric_limits<int>::max()) {
         return std::numeric_limits<int>::max();
     }
-    if (number <= static_cast<double>(std::numeric_limits<int>::min())) {
+    if (number < std::numeric_limits<int>::min()) {
         return std::numeric_limits<int>::min();
     }
     return static_cast<int>(number);
+}
+
+// A text's number as a whole number: whole texts exactly, others through double.
+std::int64_t textWhole(std::string_view text) {
+    if (const auto whole = parseWhole<std::int64_t>(text)) {
+        return *whole;
+    }
+    return saturated<std::int64_t>(textNumber(text).value_or(0.0));
 }
 
 } // namespace
@@ -70,7 +90,7 @@ std::string toText(const Value& value) {
         char buffer[64];
         const auto result =
             value.index() == 0
-                ? std::to_chars(buffer, buffer + sizeof buffer, std::get<int>(value))
+                ? std::to_chars(buffer, buffer + sizeof buffer, std::get<std::int64_t>(value))
                 : std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
         return std::string(buffer, result.ptr);
     }
@@ -84,7 +104,7 @@ std::string toText(const Value& value) {
 std::optional<Value> fromText(SettingsStore::Type type, std::string_view text) {
     switch (type) {
     case SettingsStore::Type::Int:
-        if (const auto number = parseWhole<int>(text)) {
+        if (const auto number = parseWhole<std::int64_t>(text)) {
             return Value(*number);
         }
         return std::nullopt;
@@ -118,20 +138,33 @@ std::optional<SettingsStore::Type> typeFromName(std::string_view name) {
 int asInt(const Value& value) {
     switch (value.index()) {
     case 0:
-        return std::get<int>(value);
+        return saturatedInt(std::get<std::int64_t>(value));
     case 1:
-        return saturatedInt(std::get<float>(value));
+        return saturated<int>(std::get<float>(value));
     case 2:
         return std::get<bool>(value) ? 1 : 0;
     default:
-        return saturatedInt(textNumber(std::get<std::string>(value)).value_or(0.0));
+        return saturatedInt(textWhole(std::get<std::string>(value)));
+    }
+}
+
+std::int64_t asInt64(const Value& value) {
+    switch (value.index()) {
+    case 0:
+        return std::get<std::int64_t>(value);
+    case 1:
+        return saturated<std::int64_t>(std::get<float>(value));
+    case 2:
+        return std::get<bool>(value) ? 1 : 0;
+    default:
+        return textWhole(std::get<std::string>(value));
     }
 }
 
 float asFloat(const Value& value) {
     switch (value.index()) {
     case 0:
-        return static_cast<float>(std::get<int>(value));
+        return static_cast<float>(std::get<std::int64_t>(value));
     case 1:
         return std::get<float>(value);
     case 2:
@@ -144,7 +177,7 @@ float asFloat(const Value& value) {
 bool asBool(const Value& value) {
     switch (value.index()) {
     case 0:
-        return std::get<int>(value) != 0;
+        return std::get<std::int64_t>(value) != 0;
     case 1:
         return std::get<float>(value) != 0.0f;
     case 2:

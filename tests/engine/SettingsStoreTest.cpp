@@ -310,3 +310,48 @@ TEST_F(SettingsStoreTest, FolderThatDoesNotExistKeepsSettingsInMemory) {
 }
 
 } // namespace
+
+namespace {
+
+// Times in seconds pass the int range in 2038; whole numbers must keep every bit across a reopen,
+// and reading one as an int must saturate instead of wrapping.
+TEST_F(SettingsStoreTest, WholeNumbersKeepSixtyFourBitsAndSaturateAsInt) {
+    const std::string path = file("settings.sqlite");
+    struct Case {
+        std::int64_t value;
+        int asInt;
+    };
+    const Case cases[] = {
+        {2147483648LL, std::numeric_limits<int>::max()},   // 2038-01-19T03:14:08
+        {253402300799LL, std::numeric_limits<int>::max()}, // 9999-12-31T23:59:59
+        {-2147483649LL, std::numeric_limits<int>::min()},
+        {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<int>::max()},
+        {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<int>::min()},
+        {1748773808LL, 1748773808},
+    };
+    {
+        SettingsStore s;
+        ASSERT_TRUE(s.open(path));
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            s.setInt64("t" + std::to_string(i), cases[i].value);
+        }
+        // A value written as an int today reads back the same through both calls.
+        s.setInt("PauseTime", -999);
+    }
+    SettingsStore s;
+    ASSERT_TRUE(s.open(path));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string key = "t" + std::to_string(i);
+        EXPECT_EQ(s.getInt64(key), cases[i].value) << key;
+        EXPECT_EQ(s.getInt(key), cases[i].asInt) << key;
+        EXPECT_EQ(s.getString(key), std::to_string(cases[i].value)) << key;
+    }
+    EXPECT_EQ(s.getInt("PauseTime"), -999);
+    EXPECT_EQ(s.getInt64("PauseTime"), -999);
+    s.setFloat("f", -3.4e38f);
+    EXPECT_EQ(s.getInt64("f"), std::numeric_limits<std::int64_t>::min());
+    s.setString("s", "4102444800");
+    EXPECT_EQ(s.getInt64("s"), 4102444800LL);
+}
+
+} // namespace

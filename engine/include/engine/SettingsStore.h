@@ -80,6 +80,10 @@ public:
     bool has(const std::string& key) const;
 
     void setInt(const std::string& key, int value);
+    // Whole numbers are kept in 64 bits: a time in seconds stays exact past 2038. getInt of a
+    // value beyond the int range saturates; getInt64 reads it whole.
+    void setInt64(const std::string& key, std::int64_t value);
+    std::int64_t getInt64(const std::string& key) const;
     void setFloat(const std::string& key, float value);
     void setBool(const std::string& key, bool value);
     void setString(const std::string& key, const std::string& value);
