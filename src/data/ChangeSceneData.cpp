@@ -10,6 +10,7 @@
 #include "logo/LogoScene.h"
 #include "neglect/NeglectHarvestScene.h"
 #include "option/OptionScene.h"
+#include "staffroll/StaffRollScene.h"
 #include "tutorial/TutorialScene.h"
 
 #include <array>
@@ -42,7 +43,7 @@ const std::array<SceneEntry, kMaxKind>& sceneTable() {
         {State::FLOW_OPTION_CREATE_CLASS, &option::OptionScene::createScene},
         {State::FLOW_TUTORIAL_CREATE_CLASS, &tutorial::TutorialScene::createScene},
         {State::FLOW_ENDING_CREATE_CLASS, nullptr},
-        {State::FLOW_STAFFROLL_CREATE_CLASS, nullptr},
+        {State::FLOW_STAFFROLL_CREATE_CLASS, &staffroll::StaffRollScene::createScene},
     }};
     return table;
 }
