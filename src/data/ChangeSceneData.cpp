@@ -2,6 +2,7 @@
 
 #include "data/CommonConstData.h"
 #include "data/State.h"
+#include "ending/EndingScene.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/GameScene.h"
@@ -42,7 +43,7 @@ const std::array<SceneEntry, kMaxKind>& sceneTable() {
         {State::FLOW_NEGLECTHARVEST_CREATE_CLASS, &neglect::NeglectHarvestScene::createScene},
         {State::FLOW_OPTION_CREATE_CLASS, &option::OptionScene::createScene},
         {State::FLOW_TUTORIAL_CREATE_CLASS, &tutorial::TutorialScene::createScene},
-        {State::FLOW_ENDING_CREATE_CLASS, nullptr},
+        {State::FLOW_ENDING_CREATE_CLASS, &ending::EndingScene::createScene},
         {State::FLOW_STAFFROLL_CREATE_CLASS, &staffroll::StaffRollScene::createScene},
     }};
     return table;
