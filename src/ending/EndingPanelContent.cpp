@@ -6,6 +6,7 @@
 #include "data/EndingTag.h"
 #include "data/State.h"
 #include "ending/EndingHamsterContent.h"
+#include "ending/EndingHamsterManager.h"
 #include "ending/EndingPanelAddBridgeData.h"
 #include "ending/EndingPanelBridgeData.h"
 #include "engine/Log.h"
@@ -40,7 +41,6 @@ void EndingPanelContent::setInitData(BaseBridgeData* data) {
     viewSec_ = bridge->getViewSec();
     createContentImage("label_ending_" + std::to_string(index_ + 1) + ".png");
     wiggleHamster();
-    started_ = true;
     schedule(&EndingPanelContent::updateGame);
 }
 
@@ -50,7 +50,7 @@ void EndingPanelContent::wiggleHamster() {
         return;
     }
     auto* manager =
-        childByTag<engine::Node>(getScene(), data::EndingTag::ENDING_CLASS_HAMSTER_MANAGER);
+        childByTag<EndingHamsterManager>(getScene(), data::EndingTag::ENDING_CLASS_HAMSTER_MANAGER);
     auto* content =
         childByTag<EndingHamsterContent>(manager, data::EndingTag::ENDING_CLASS_HAMSTER + hamster);
     if (content == nullptr) {
@@ -61,7 +61,7 @@ void EndingPanelContent::wiggleHamster() {
 }
 
 void EndingPanelContent::updateGame(float seconds) {
-    if (!started_ || !isStateRegister()) {
+    if (!isStateRegister()) {
         return;
     }
     elapsed_ += seconds;

@@ -24,7 +24,7 @@ public:
     bool isLast() const { return last_; }
     float getViewSec() const { return viewSec_; }
 
-    // Counts the panel's time in FLOW_ENDING_START only.
+    // Counts the panel's time in FLOW_ENDING_START only; scheduled once the panel has its record.
     void updateGame(float seconds);
 
 private:
@@ -35,7 +35,6 @@ private:
     bool last_ = false;
     float viewSec_ = 0;
     float elapsed_ = 0;
-    bool started_ = false;
 };
 
 } // namespace ending
