@@ -2,6 +2,7 @@
 
 #include "data/CommonConstData.h"
 #include "data/State.h"
+#include "ending/EndingScene.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/GameScene.h"
@@ -10,6 +11,7 @@
 #include "logo/LogoScene.h"
 #include "neglect/NeglectHarvestScene.h"
 #include "option/OptionScene.h"
+#include "staffroll/StaffRollScene.h"
 #include "tutorial/TutorialScene.h"
 
 #include <array>
@@ -41,8 +43,8 @@ const std::array<SceneEntry, kMaxKind>& sceneTable() {
         {State::FLOW_NEGLECTHARVEST_CREATE_CLASS, &neglect::NeglectHarvestScene::createScene},
         {State::FLOW_OPTION_CREATE_CLASS, &option::OptionScene::createScene},
         {State::FLOW_TUTORIAL_CREATE_CLASS, &tutorial::TutorialScene::createScene},
-        {State::FLOW_ENDING_CREATE_CLASS, nullptr},
-        {State::FLOW_STAFFROLL_CREATE_CLASS, nullptr},
+        {State::FLOW_ENDING_CREATE_CLASS, &ending::EndingScene::createScene},
+        {State::FLOW_STAFFROLL_CREATE_CLASS, &staffroll::StaffRollScene::createScene},
     }};
     return table;
 }

@@ -497,9 +497,12 @@ def ham_ending(i):
     return draw
 
 
+# The credits name the team and the open-source parts the game is built on, with their licences.
 STAFF_TEXT = [
-    ("スタッフ", ["ゲームデザイン  ハムカム チーム", "プログラム  ハムカム チーム", "グラフィック  ハムカム チーム"]),
-    ("スペシャルサンクス", ["フォント  M+ FONTS", "サウンド  SoX で つくったよ", "そして あそんでくれた あなた"]),
+    ("スタッフ", ["ゲームデザイン  ハムカム チーム", "プログラム  ハムカム チーム", "グラフィック  ハムカム チーム",
+                "サウンド  ハムカム チーム"]),
+    ("オープンソース", ["SDL2 (image・ttf・mixer)  zlib License", "SQLite  Public Domain",
+                    "RapidJSON・pugixml  MIT License", "M+ FONTS  SIL Open Font License 1.1"]),
     ("おしまい", ["あそんでくれて", "ありがとう!", "これからも ハムスターを よろしくね"]),
 ]
 
@@ -508,9 +511,13 @@ def label_staffroll(i):
     def draw(w, h):
         c = Canvas(w, h)
         title, lines = STAFF_TEXT[i]
-        c.text(w / 2, 50, title, 40, fill=(255, 230, 120), stroke=5, stroke_fill=(120, 80, 30))
+        c.text(w / 2, 50, title, 40, fill=(255, 230, 120), stroke=5, stroke_fill=(120, 80, 30), max_width=w - 20)
+        # Up to five lines share the space below the title.
+        step = min(56, (h - 140) / max(len(lines) - 1, 1))
+        size = 28 if len(lines) <= 4 else 24
         for k, line in enumerate(lines):
-            c.text(w / 2, 120 + k * 56, line, 28, fill=WHITE, stroke=4, stroke_fill=(60, 50, 100), max_width=w - 20)
+            c.text(w / 2, 120 + k * step, line, size, fill=WHITE, stroke=4, stroke_fill=(60, 50, 100),
+                   max_width=w - 20)
         return c.image()
     return draw
 
