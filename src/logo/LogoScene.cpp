@@ -1,5 +1,6 @@
 #include "logo/LogoScene.h"
 
+#include "data/ChangeSceneData.h"
 #include "data/State.h"
 #include "engine/Sprite.h"
 #include "lib/SingletonChangeScene.h"
@@ -43,7 +44,7 @@ void LogoScene::updateLogo(float seconds) {
     elapsed_ += seconds;
     if (elapsed_ >= LOGO_VIEW_SEC) {
         unschedule(&LogoScene::updateLogo);
-        getChangeScene()->changeScene(2, 0.5f);
+        getChangeScene()->changeScene(data::ChangeSceneData::SCENE_GAME, 0.5f);
     }
 }
 
