@@ -25,22 +25,14 @@ bool CommonBarCreator::init() {
 }
 
 Actor* CommonBarCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == CommonGameTag::COMMON_CLASS_BAR_GAME_BUTTON) {
-        actor = CommonBarGameButton::create();
-    } else if (tag == CommonGameTag::COMMON_CLASS_BAR_GROW_BUTTON) {
-        actor = CommonBarGrowButton::create();
-    } else if (tag == CommonGameTag::COMMON_CLASS_BAR_STAR_BUTTON) {
-        actor = CommonBarStarButton::create();
-    } else if (tag == CommonGameTag::COMMON_CLASS_BAR_MOREAPPS_BUTTON) {
-        actor = CommonBarMoreAppsButton::create();
-    } else if (tag == CommonGameTag::COMMON_CLASS_LABEL_NEGLECT) {
-        actor = GameNeglectLabel::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    static constexpr MakerRow kTable[] = {
+        {CommonGameTag::COMMON_CLASS_BAR_GAME_BUTTON, &make<CommonBarGameButton>},
+        {CommonGameTag::COMMON_CLASS_BAR_GROW_BUTTON, &make<CommonBarGrowButton>},
+        {CommonGameTag::COMMON_CLASS_BAR_STAR_BUTTON, &make<CommonBarStarButton>},
+        {CommonGameTag::COMMON_CLASS_BAR_MOREAPPS_BUTTON, &make<CommonBarMoreAppsButton>},
+        {CommonGameTag::COMMON_CLASS_LABEL_NEGLECT, &make<GameNeglectLabel>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 CommonBarCreator* CommonBarCreator::createCommonBar(engine::Node* scene) {

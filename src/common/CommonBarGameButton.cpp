@@ -1,5 +1,6 @@
 #include "common/CommonBarGameButton.h"
 
+#include "base/ChildByTag.h"
 #include "common/GameNeglectLabel.h"
 #include "data/ChangeSceneData.h"
 #include "data/CommonGameTag.h"
@@ -34,9 +35,8 @@ void CommonBarGameButton::executeContent() {
         return;
     }
     engine::Node* scene = getScene();
-    auto* badge = scene != nullptr ? dynamic_cast<GameNeglectLabel*>(scene->getChildByTag(
-                                         data::CommonGameTag::COMMON_CLASS_LABEL_NEGLECT))
-                                   : nullptr;
+    auto* badge =
+        childByTag<GameNeglectLabel>(scene, data::CommonGameTag::COMMON_CLASS_LABEL_NEGLECT);
     if (badge != nullptr && badge->getShownNumber() > 0) {
         getChangeScene()->pushScene(data::ChangeSceneData::SCENE_NEGLECT_HARVEST, 0.5f, state);
     }

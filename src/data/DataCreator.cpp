@@ -23,24 +23,15 @@ bool DataCreator::init() {
 }
 
 Actor* DataCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == DataTag::DATA_CLASS_HAMSTER_GOLDEN) {
-        actor = GoldenHamsterDataKeeper::create();
-    } else if (tag == DataTag::DATA_CLASS_HAMSTER_DJUNGA) {
-        actor = DjungaHamsterDataKeeper::create();
-    } else if (tag == DataTag::DATA_CLASS_HAMSTER_ROBORO) {
-        actor = RoboroHamsterDataKeeper::create();
-    } else if (tag == DataTag::DATA_CLASS_HAMSTER_CANBEL) {
-        actor = CanbelHamsterDataKeeper::create();
-    } else if (tag == DataTag::DATA_CLASS_HAMSTER_BLACK) {
-        actor = BlackHamsterDataKeeper::create();
-    } else if (tag == DataTag::DATA_CLASS_HAMSTER_ACCESSOR) {
-        actor = HamsterDataAccessor::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    static constexpr MakerRow kTable[] = {
+        {DataTag::DATA_CLASS_HAMSTER_GOLDEN, &make<GoldenHamsterDataKeeper>},
+        {DataTag::DATA_CLASS_HAMSTER_DJUNGA, &make<DjungaHamsterDataKeeper>},
+        {DataTag::DATA_CLASS_HAMSTER_ROBORO, &make<RoboroHamsterDataKeeper>},
+        {DataTag::DATA_CLASS_HAMSTER_CANBEL, &make<CanbelHamsterDataKeeper>},
+        {DataTag::DATA_CLASS_HAMSTER_BLACK, &make<BlackHamsterDataKeeper>},
+        {DataTag::DATA_CLASS_HAMSTER_ACCESSOR, &make<HamsterDataAccessor>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 DataCreator* DataCreator::searchFromScene(const engine::Node* scene) {

@@ -1,5 +1,6 @@
 #include "lib/SingletonChangeScene.h"
 
+#include "base/ChildByTag.h"
 #include "data/CommonConstData.h"
 #include "data/CommonTag.h"
 #include "engine/Director.h"
@@ -76,8 +77,7 @@ void SingletonChangeScene::pauseTimer() {
         return;
     }
     engine::Node* layer = running->getChildren().front();
-    auto* timer =
-        dynamic_cast<GameTimer*>(layer->getChildByTag(data::CommonTag::COMMON_CLASS_GAME_TIMER));
+    auto* timer = childByTag<GameTimer>(layer, data::CommonTag::COMMON_CLASS_GAME_TIMER);
     if (timer != nullptr) {
         timer->saveSpendTime();
     }
