@@ -1,5 +1,6 @@
 #include "common/CommonBarCreator.h"
 
+#include "base/BaseScene.h"
 #include "common/CommonBarGameButton.h"
 #include "common/CommonBarGrowButton.h"
 #include "common/CommonBarMoreAppsButton.h"
@@ -40,18 +41,14 @@ CommonBarCreator* CommonBarCreator::createCommonBar(engine::Node* scene) {
     if (creator == nullptr) {
         return nullptr;
     }
-    scene->addChild(creator, data::State::VIEW_MOST_BACK, creator->getTag());
-    for (int tag :
-         {CommonGameTag::COMMON_CLASS_BAR_GAME_BUTTON, CommonGameTag::COMMON_CLASS_BAR_GROW_BUTTON,
-          CommonGameTag::COMMON_CLASS_BAR_STAR_BUTTON,
-          CommonGameTag::COMMON_CLASS_BAR_MOREAPPS_BUTTON}) {
-        if (Actor* button = creator->createActor(tag)) {
-            scene->addChild(button, data::State::VIEW_MOST_BACK, tag);
-        }
-    }
-    if (Actor* badge = creator->createActor(CommonGameTag::COMMON_CLASS_LABEL_NEGLECT)) {
-        scene->addChild(badge, data::State::VIEW_CENTER, CommonGameTag::COMMON_CLASS_LABEL_NEGLECT);
-    }
+    constexpr int back = data::State::VIEW_MOST_BACK;
+    scene->addChild(creator, back, creator->getTag());
+    BaseScene::placeActors(scene, creator,
+                           {{CommonGameTag::COMMON_CLASS_BAR_GAME_BUTTON, back},
+                            {CommonGameTag::COMMON_CLASS_BAR_GROW_BUTTON, back},
+                            {CommonGameTag::COMMON_CLASS_BAR_STAR_BUTTON, back},
+                            {CommonGameTag::COMMON_CLASS_BAR_MOREAPPS_BUTTON, back},
+                            {CommonGameTag::COMMON_CLASS_LABEL_NEGLECT, data::State::VIEW_CENTER}});
     return creator;
 }
 

@@ -21,10 +21,8 @@ bool LogoScene::init() {
         return false;
     }
     schedule(&LogoScene::updateLogo);
-    sendTracking("LogoScene");
-    addInitPrepareState(data::State::FLOW_LOGO_CREATE_CLASS);
-    addInitLoadState(data::State::FLOW_LOGO_LOAD);
-    addInitFinishState(data::State::FLOW_LOGO_START);
+    initScene("LogoScene", data::State::FLOW_LOGO_CREATE_CLASS, data::State::FLOW_LOGO_LOAD,
+              data::State::FLOW_LOGO_START);
     return true;
 }
 
