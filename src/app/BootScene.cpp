@@ -1,5 +1,6 @@
 #include "app/BootScene.h"
 
+#include "data/ChangeSceneData.h"
 #include "data/CommonDataKey.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
@@ -55,5 +56,5 @@ void BootScene::boot() {
     }
     removeAllChildren();
     srand48(engine::random::bootSeed(engine::clock::now()));
-    getChangeScene()->changeScene(1, 0.5f);
+    getChangeScene()->changeScene(data::ChangeSceneData::SCENE_LOGO, 0.5f);
 }

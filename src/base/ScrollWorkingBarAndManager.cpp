@@ -2,6 +2,7 @@
 
 #include "base/BaseScrollBar.h"
 #include "base/BaseScrollManager.h"
+#include "base/ChildByTag.h"
 #include "data/CommonTag.h"
 
 ScrollWorkingBarAndManager* ScrollWorkingBarAndManager::create() {
@@ -20,8 +21,8 @@ ScrollWorkingBarAndManager* ScrollWorkingBarAndManager::searchFromScene(const en
     if (scene == nullptr) {
         return nullptr;
     }
-    return dynamic_cast<ScrollWorkingBarAndManager*>(
-        scene->getChildByTag(data::CommonTag::COMMON_CLASS_SCROLL_WORKING_BAR_AND_MANAGER));
+    return childByTag<ScrollWorkingBarAndManager>(
+        scene, data::CommonTag::COMMON_CLASS_SCROLL_WORKING_BAR_AND_MANAGER);
 }
 
 void ScrollWorkingBarAndManager::addManager(Actor* manager) {

@@ -1,5 +1,6 @@
 #include "common/CommonBarCreator.h"
 
+#include "base/BaseScene.h"
 #include "common/CommonBarGameButton.h"
 #include "common/CommonBarGrowButton.h"
 #include "common/CommonBarMoreAppsButton.h"
@@ -25,22 +26,14 @@ bool CommonBarCreator::init() {
 }
 
 Actor* CommonBarCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == CommonGameTag::COMMON_CLASS_BAR_GAME_BUTTON) {
-        actor = CommonBarGameButton::create();
-    } else if (tag == CommonGameTag::COMMON_CLASS_BAR_GROW_BUTTON) {
-        actor = CommonBarGrowButton::create();
-    } else if (tag == CommonGameTag::COMMON_CLASS_BAR_STAR_BUTTON) {
-        actor = CommonBarStarButton::create();
-    } else if (tag == CommonGameTag::COMMON_CLASS_BAR_MOREAPPS_BUTTON) {
-        actor = CommonBarMoreAppsButton::create();
-    } else if (tag == CommonGameTag::COMMON_CLASS_LABEL_NEGLECT) {
-        actor = GameNeglectLabel::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    static constexpr MakerRow kTable[] = {
+        {CommonGameTag::COMMON_CLASS_BAR_GAME_BUTTON, &make<CommonBarGameButton>},
+        {CommonGameTag::COMMON_CLASS_BAR_GROW_BUTTON, &make<CommonBarGrowButton>},
+        {CommonGameTag::COMMON_CLASS_BAR_STAR_BUTTON, &make<CommonBarStarButton>},
+        {CommonGameTag::COMMON_CLASS_BAR_MOREAPPS_BUTTON, &make<CommonBarMoreAppsButton>},
+        {CommonGameTag::COMMON_CLASS_LABEL_NEGLECT, &make<GameNeglectLabel>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 CommonBarCreator* CommonBarCreator::createCommonBar(engine::Node* scene) {
@@ -48,18 +41,14 @@ CommonBarCreator* CommonBarCreator::createCommonBar(engine::Node* scene) {
     if (creator == nullptr) {
         return nullptr;
     }
-    scene->addChild(creator, data::State::VIEW_MOST_BACK, creator->getTag());
-    for (int tag :
-         {CommonGameTag::COMMON_CLASS_BAR_GAME_BUTTON, CommonGameTag::COMMON_CLASS_BAR_GROW_BUTTON,
-          CommonGameTag::COMMON_CLASS_BAR_STAR_BUTTON,
-          CommonGameTag::COMMON_CLASS_BAR_MOREAPPS_BUTTON}) {
-        if (Actor* button = creator->createActor(tag)) {
-            scene->addChild(button, data::State::VIEW_MOST_BACK, tag);
-        }
-    }
-    if (Actor* badge = creator->createActor(CommonGameTag::COMMON_CLASS_LABEL_NEGLECT)) {
-        scene->addChild(badge, data::State::VIEW_CENTER, CommonGameTag::COMMON_CLASS_LABEL_NEGLECT);
-    }
+    constexpr int back = data::State::VIEW_MOST_BACK;
+    scene->addChild(creator, back, creator->getTag());
+    BaseScene::placeActors(scene, creator,
+                           {{CommonGameTag::COMMON_CLASS_BAR_GAME_BUTTON, back},
+                            {CommonGameTag::COMMON_CLASS_BAR_GROW_BUTTON, back},
+                            {CommonGameTag::COMMON_CLASS_BAR_STAR_BUTTON, back},
+                            {CommonGameTag::COMMON_CLASS_BAR_MOREAPPS_BUTTON, back},
+                            {CommonGameTag::COMMON_CLASS_LABEL_NEGLECT, data::State::VIEW_CENTER}});
     return creator;
 }
 

@@ -1,6 +1,8 @@
 #include "common/CommonBarGameButton.h"
 
+#include "base/ChildByTag.h"
 #include "common/GameNeglectLabel.h"
+#include "data/ChangeSceneData.h"
 #include "data/CommonGameTag.h"
 #include "data/State.h"
 #include "lib/SingletonChangeScene.h"
@@ -9,13 +11,6 @@
 namespace common {
 
 using data::State;
-
-namespace {
-
-constexpr int kGameScene = 2;
-constexpr int kNeglectScene = 10;
-
-} // namespace
 
 CommonBarGameButton* CommonBarGameButton::create() {
     return engine::createAutoreleased<CommonBarGameButton>();
@@ -36,15 +31,14 @@ bool CommonBarGameButton::init() {
 void CommonBarGameButton::executeContent() {
     int state = getState()->state();
     if (state != State::FLOW_GAME_START) {
-        getChangeScene()->changeScene(kGameScene, 0.5f);
+        getChangeScene()->changeScene(data::ChangeSceneData::SCENE_GAME, 0.5f);
         return;
     }
     engine::Node* scene = getScene();
-    auto* badge = scene != nullptr ? dynamic_cast<GameNeglectLabel*>(scene->getChildByTag(
-                                         data::CommonGameTag::COMMON_CLASS_LABEL_NEGLECT))
-                                   : nullptr;
+    auto* badge =
+        childByTag<GameNeglectLabel>(scene, data::CommonGameTag::COMMON_CLASS_LABEL_NEGLECT);
     if (badge != nullptr && badge->getShownNumber() > 0) {
-        getChangeScene()->pushScene(kNeglectScene, 0.5f, state);
+        getChangeScene()->pushScene(data::ChangeSceneData::SCENE_NEGLECT_HARVEST, 0.5f, state);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/CommonBarGrowButton.h"
 
+#include "data/ChangeSceneData.h"
 #include "data/CommonGameTag.h"
 #include "data/State.h"
 #include "lib/SingletonChangeScene.h"
@@ -9,12 +10,6 @@
 namespace common {
 
 using data::State;
-
-namespace {
-
-constexpr int kGrowScene = 4;
-
-} // namespace
 
 CommonBarGrowButton* CommonBarGrowButton::create() {
     return engine::createAutoreleased<CommonBarGrowButton>();
@@ -35,7 +30,7 @@ void CommonBarGrowButton::executeContent() {
     if (getState()->state() == State::FLOW_GAME_START) {
         getPauseTimer()->pauseTime();
     }
-    getChangeScene()->changeScene(kGrowScene, 0.5f);
+    getChangeScene()->changeScene(data::ChangeSceneData::SCENE_GROW, 0.5f);
 }
 
 } // namespace common

@@ -1,5 +1,6 @@
 #include "common/CommonBarStarButton.h"
 
+#include "data/ChangeSceneData.h"
 #include "data/CommonGameTag.h"
 #include "data/DataKey.h"
 #include "data/State.h"
@@ -11,13 +12,6 @@
 namespace common {
 
 using data::State;
-
-namespace {
-
-constexpr int kStarScene = 5;
-constexpr int kStarStoryScene = 7;
-
-} // namespace
 
 CommonBarStarButton* CommonBarStarButton::create() {
     return engine::createAutoreleased<CommonBarStarButton>();
@@ -39,7 +33,8 @@ void CommonBarStarButton::executeContent() {
         getPauseTimer()->pauseTime();
     }
     bool story = getRead()->readBoolData(data::DataKey::DATAKEY_BOOL_STAR_ANIMATION);
-    getChangeScene()->changeScene(story ? kStarStoryScene : kStarScene, 0.5f);
+    getChangeScene()->changeScene(
+        story ? data::ChangeSceneData::SCENE_STARSTORY : data::ChangeSceneData::SCENE_STAR, 0.5f);
 }
 
 } // namespace common

@@ -1,5 +1,6 @@
 #include "data/DataCreator.h"
 
+#include "base/BaseScene.h"
 #include "data/BlackHamsterDataKeeper.h"
 #include "data/CanbelHamsterDataKeeper.h"
 #include "data/DataTag.h"
@@ -7,6 +8,7 @@
 #include "data/GoldenHamsterDataKeeper.h"
 #include "data/HamsterDataAccessor.h"
 #include "data/RoboroHamsterDataKeeper.h"
+#include "data/State.h"
 
 namespace data {
 
@@ -23,24 +25,32 @@ bool DataCreator::init() {
 }
 
 Actor* DataCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == DataTag::DATA_CLASS_HAMSTER_GOLDEN) {
-        actor = GoldenHamsterDataKeeper::create();
-    } else if (tag == DataTag::DATA_CLASS_HAMSTER_DJUNGA) {
-        actor = DjungaHamsterDataKeeper::create();
-    } else if (tag == DataTag::DATA_CLASS_HAMSTER_ROBORO) {
-        actor = RoboroHamsterDataKeeper::create();
-    } else if (tag == DataTag::DATA_CLASS_HAMSTER_CANBEL) {
-        actor = CanbelHamsterDataKeeper::create();
-    } else if (tag == DataTag::DATA_CLASS_HAMSTER_BLACK) {
-        actor = BlackHamsterDataKeeper::create();
-    } else if (tag == DataTag::DATA_CLASS_HAMSTER_ACCESSOR) {
-        actor = HamsterDataAccessor::create();
+    static constexpr MakerRow kTable[] = {
+        {DataTag::DATA_CLASS_HAMSTER_GOLDEN, &make<GoldenHamsterDataKeeper>},
+        {DataTag::DATA_CLASS_HAMSTER_DJUNGA, &make<DjungaHamsterDataKeeper>},
+        {DataTag::DATA_CLASS_HAMSTER_ROBORO, &make<RoboroHamsterDataKeeper>},
+        {DataTag::DATA_CLASS_HAMSTER_CANBEL, &make<CanbelHamsterDataKeeper>},
+        {DataTag::DATA_CLASS_HAMSTER_BLACK, &make<BlackHamsterDataKeeper>},
+        {DataTag::DATA_CLASS_HAMSTER_ACCESSOR, &make<HamsterDataAccessor>},
+    };
+    return createFromTable(tag, kTable);
+}
+
+DataCreator* DataCreator::createHamsterData(engine::Node* scene) {
+    DataCreator* creator = scene != nullptr ? create() : nullptr;
+    if (creator == nullptr) {
+        return nullptr;
     }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    constexpr int z = State::VIEW_MOST_BACK;
+    scene->addChild(creator, z, creator->getTag());
+    BaseScene::placeActors(scene, creator,
+                           {{DataTag::DATA_CLASS_HAMSTER_GOLDEN, z},
+                            {DataTag::DATA_CLASS_HAMSTER_DJUNGA, z},
+                            {DataTag::DATA_CLASS_HAMSTER_ROBORO, z},
+                            {DataTag::DATA_CLASS_HAMSTER_CANBEL, z},
+                            {DataTag::DATA_CLASS_HAMSTER_BLACK, z},
+                            {DataTag::DATA_CLASS_HAMSTER_ACCESSOR, z}});
+    return creator;
 }
 
 DataCreator* DataCreator::searchFromScene(const engine::Node* scene) {

@@ -17,6 +17,11 @@ public:
 
     Actor* createActor(int tag) override;
 
+    // Adds a creator and the hamster data to a scene layer at VIEW_MOST_BACK, each under its tag:
+    // the five keepers, then the accessor, whose loading steps look the keepers up. Returns the
+    // creator (nullptr without a scene).
+    static DataCreator* createHamsterData(engine::Node* scene);
+
     // The creator among the children of `scene` carrying its tag (shared with the accessor).
     static DataCreator* searchFromScene(const engine::Node* scene);
 };

@@ -1,5 +1,6 @@
 #include "data/HamsterDataAccessor.h"
 
+#include "base/ChildByTag.h"
 #include "data/BaseHamsterDataKeeper.h"
 #include "data/CommonConstData.h"
 #include "data/ConstData.h"
@@ -57,10 +58,7 @@ bool HamsterDataAccessor::initData(int step) {
     }
     int version = read()->readIntegerData(CommonDataKey::DATAKEY_INT_VERSION);
     engine::Node* scene = getScene();
-    auto* keeper =
-        scene != nullptr
-            ? dynamic_cast<BaseHamsterDataKeeper*>(scene->getChildByTag(getHamsterDataTag(step)))
-            : nullptr;
+    auto* keeper = childByTag<BaseHamsterDataKeeper>(scene, getHamsterDataTag(step));
     if (keeper != nullptr && version == kFoodKeyVersion) {
         for (int i = 0; i < keeper->getDataCount(); ++i) {
             const std::string& key = keeper->getData(i)->getSaveKey();

@@ -1,6 +1,7 @@
 #include "game/GameAdMovieBack.h"
 
 #include "base/BaseTextInfo.h"
+#include "base/ChildByTag.h"
 #include "data/GameTag.h"
 #include "data/State.h"
 #include "engine/Sprite.h"
@@ -31,8 +32,7 @@ void GameAdMovieBack::updateGame(float seconds) {
     const bool open = isStateRegister();
     if (open && !isVisible()) {
         // The reward follows the cameras open now; a camera may have opened since last time.
-        auto* points =
-            dynamic_cast<BaseTextInfo*>(getChildByTag(data::GameTag::GAME_CLASS_ADMOVIE_POINT));
+        auto* points = childByTag<BaseTextInfo>(this, data::GameTag::GAME_CLASS_ADMOVIE_POINT);
         if (points != nullptr) {
             points->updateInfo(0);
         }

@@ -1,5 +1,6 @@
 #include "game/GameAdMovieCloseButton.h"
 
+#include "base/ChildByTag.h"
 #include "data/GameTag.h"
 #include "data/State.h"
 #include "game/GameAdMovieSeeButton.h"
@@ -26,9 +27,8 @@ bool GameAdMovieCloseButton::init() {
 
 void GameAdMovieCloseButton::executeContent() {
     engine::Node* panel = getParent();
-    auto* see = panel != nullptr ? dynamic_cast<GameAdMovieSeeButton*>(panel->getChildByTag(
-                                       data::GameTag::GAME_CLASS_ADMOVIE_BUTTON_SEE))
-                                 : nullptr;
+    auto* see =
+        childByTag<GameAdMovieSeeButton>(panel, data::GameTag::GAME_CLASS_ADMOVIE_BUTTON_SEE);
     if (see != nullptr && see->isMoviePlaying()) {
         return;
     }

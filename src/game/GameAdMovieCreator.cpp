@@ -23,20 +23,13 @@ bool GameAdMovieCreator::init() {
 }
 
 Actor* GameAdMovieCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == GameTag::GAME_CLASS_ADMOVIE) {
-        actor = GameAdMovieBack::create();
-    } else if (tag == GameTag::GAME_CLASS_ADMOVIE_BUTTON_CLOSE) {
-        actor = GameAdMovieCloseButton::create();
-    } else if (tag == GameTag::GAME_CLASS_ADMOVIE_BUTTON_SEE) {
-        actor = GameAdMovieSeeButton::create();
-    } else if (tag == GameTag::GAME_CLASS_ADMOVIE_POINT) {
-        actor = GameAdMoviePointLabel::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    static constexpr MakerRow kTable[] = {
+        {GameTag::GAME_CLASS_ADMOVIE, &make<GameAdMovieBack>},
+        {GameTag::GAME_CLASS_ADMOVIE_BUTTON_CLOSE, &make<GameAdMovieCloseButton>},
+        {GameTag::GAME_CLASS_ADMOVIE_BUTTON_SEE, &make<GameAdMovieSeeButton>},
+        {GameTag::GAME_CLASS_ADMOVIE_POINT, &make<GameAdMoviePointLabel>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/GameAdMovieSeeButton.h"
 
+#include "base/ChildByTag.h"
 #include "bridge/NativeCodeLauncher.h"
 #include "data/DataKey.h"
 #include "data/GameTag.h"
@@ -32,9 +33,7 @@ bool GameAdMovieSeeButton::init() {
 
 int GameAdMovieSeeButton::getRewardPoint() const {
     engine::Node* panel = getParent();
-    auto* label = panel != nullptr ? dynamic_cast<GameAdMoviePointLabel*>(panel->getChildByTag(
-                                         data::GameTag::GAME_CLASS_ADMOVIE_POINT))
-                                   : nullptr;
+    auto* label = childByTag<GameAdMoviePointLabel>(panel, data::GameTag::GAME_CLASS_ADMOVIE_POINT);
     if (label != nullptr) {
         return label->getNumData();
     }

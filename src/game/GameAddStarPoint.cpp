@@ -1,5 +1,6 @@
 #include "game/GameAddStarPoint.h"
 
+#include "base/ChildByTag.h"
 #include "data/DataKey.h"
 #include "data/GameTag.h"
 #include "data/State.h"
@@ -38,9 +39,7 @@ bool GameAddStarPoint::init() {
 
 GamePointStar* GameAddStarPoint::findPointStar() const {
     engine::Node* scene = getScene();
-    return scene != nullptr ? dynamic_cast<GamePointStar*>(
-                                  scene->getChildByTag(data::GameTag::GAME_CLASS_INFO_POINT_STAR))
-                            : nullptr;
+    return childByTag<GamePointStar>(scene, data::GameTag::GAME_CLASS_INFO_POINT_STAR);
 }
 
 void GameAddStarPoint::updateData(int points) {

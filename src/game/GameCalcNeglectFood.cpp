@@ -1,5 +1,6 @@
 #include "game/GameCalcNeglectFood.h"
 
+#include "base/ChildByTag.h"
 #include "data/BaseHamsterDataKeeper.h"
 #include "data/DataKey.h"
 #include "data/GameConstData.h"
@@ -68,10 +69,8 @@ void GameCalcNeglectFood::calcNeglectFood() {
         int level =
             std::clamp(getRead()->readIntegerData(DataKey::DATAKEY_INT_MULTI_LEVEL_HAMSTER, kind),
                        1, GameConstData::MAX_HAMSTER_LEVEL);
-        auto* keeper = scene != nullptr
-                           ? dynamic_cast<data::BaseHamsterDataKeeper*>(scene->getChildByTag(
-                                 data::HamsterDataAccessor::getHamsterDataTag(kind)))
-                           : nullptr;
+        auto* keeper = childByTag<data::BaseHamsterDataKeeper>(
+            scene, data::HamsterDataAccessor::getHamsterDataTag(kind));
         float percent = keeper != nullptr ? keeper->getHamsterPercent() : 0.0f;
         int gathered = calcGatheredFood(away, level, percent);
         int stored = getRead()->readIntegerData(DataKey::DATAKEY_INT_MULTI_NEGLECT_HAMSTER, kind);

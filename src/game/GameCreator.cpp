@@ -25,24 +25,15 @@ bool GameCreator::init() {
 }
 
 Actor* GameCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == GameTag::GAME_CLASS_NEGLECT_FOOD) {
-        actor = GameCalcNeglectFood::create();
-    } else if (tag == GameTag::GAME_CLASS_BUTTON_TUTORIAL) {
-        actor = GameTutorialButton::create();
-    } else if (tag == GameTag::GAME_CLASS_BUTTON_OPTION) {
-        actor = GameOptionButton::create();
-    } else if (tag == GameTag::GAME_CLASS_BUTTON_ADMOVIE) {
-        actor = GameAdMovieButton::create();
-    } else if (tag == GameTag::GAME_CLASS_LABEL_MESSAGE) {
-        actor = GameMessageLabel::create();
-    } else if (tag == GameTag::GAME_CLASS_MESSAGE_SELECTOR) {
-        actor = GameMessageSelector::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    static constexpr MakerRow kTable[] = {
+        {GameTag::GAME_CLASS_NEGLECT_FOOD, &make<GameCalcNeglectFood>},
+        {GameTag::GAME_CLASS_BUTTON_TUTORIAL, &make<GameTutorialButton>},
+        {GameTag::GAME_CLASS_BUTTON_OPTION, &make<GameOptionButton>},
+        {GameTag::GAME_CLASS_BUTTON_ADMOVIE, &make<GameAdMovieButton>},
+        {GameTag::GAME_CLASS_LABEL_MESSAGE, &make<GameMessageLabel>},
+        {GameTag::GAME_CLASS_MESSAGE_SELECTOR, &make<GameMessageSelector>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace game

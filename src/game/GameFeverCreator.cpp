@@ -22,18 +22,12 @@ bool GameFeverCreator::init() {
 }
 
 Actor* GameFeverCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == GameTag::GAME_CLASS_FEVER_TURNOFF) {
-        actor = FeverTurnOff::create();
-    } else if (tag == GameTag::GAME_CLASS_EYECATCH_FEVER) {
-        actor = FeverEyecatch::create();
-    } else if (tag == GameTag::GAME_CLASS_FEVER_TIME) {
-        actor = GameFeverTime::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    static constexpr MakerRow kTable[] = {
+        {GameTag::GAME_CLASS_FEVER_TURNOFF, &make<FeverTurnOff>},
+        {GameTag::GAME_CLASS_EYECATCH_FEVER, &make<FeverEyecatch>},
+        {GameTag::GAME_CLASS_FEVER_TIME, &make<GameFeverTime>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace game

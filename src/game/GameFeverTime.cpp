@@ -1,6 +1,7 @@
 #include "game/GameFeverTime.h"
 
 #include "base/BaseTextInfo.h"
+#include "base/ChildByTag.h"
 #include "data/CommonConstData.h"
 #include "data/DataKey.h"
 #include "data/GameConstData.h"
@@ -22,8 +23,7 @@ namespace {
 constexpr int kFeverSeconds = GameFeverTime::FEVER_MAX_MIN * 60;
 
 void showOn(engine::Node* parent, int tag, int value) {
-    auto* label =
-        parent != nullptr ? dynamic_cast<BaseTextInfo*>(parent->getChildByTag(tag)) : nullptr;
+    auto* label = childByTag<BaseTextInfo>(parent, tag);
     if (label != nullptr) {
         label->updateInfo(value);
     }

@@ -14,22 +14,15 @@ GameInfoCreator* GameInfoCreator::create() {
 }
 
 Actor* GameInfoCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::GameTag::GAME_CLASS_INFO_POINT_STAR) {
-        actor = GamePointStar::create();
-    } else if (tag == data::GameTag::GAME_CLASS_INFO_POINT_STAR_ADD) {
-        actor = GameAddStarPoint::create();
-    } else if (tag == data::GameTag::GAME_CLASS_INFO_FEVER_SPRITE) {
-        actor = GameFeverInfoSprite::create();
-    } else if (tag == data::GameTag::GAME_CLASS_INFO_FEVER_MINUTS) {
-        actor = GameFeverMinutsLabel::create();
-    } else if (tag == data::GameTag::GAME_CLASS_INFO_FEVER_SECOND) {
-        actor = GameFeverSecondLabel::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::GameTag;
+    static constexpr MakerRow kTable[] = {
+        {GameTag::GAME_CLASS_INFO_POINT_STAR, &make<GamePointStar>},
+        {GameTag::GAME_CLASS_INFO_POINT_STAR_ADD, &make<GameAddStarPoint>},
+        {GameTag::GAME_CLASS_INFO_FEVER_SPRITE, &make<GameFeverInfoSprite>},
+        {GameTag::GAME_CLASS_INFO_FEVER_MINUTS, &make<GameFeverMinutsLabel>},
+        {GameTag::GAME_CLASS_INFO_FEVER_SECOND, &make<GameFeverSecondLabel>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace game

@@ -23,20 +23,13 @@ bool GameLiveCameraCreator::init() {
 }
 
 Actor* GameLiveCameraCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == GameTag::GAME_CLASS_LIVECAMERA_MANAGER) {
-        actor = LiveCameraManager::create();
-    } else if (tag == GameTag::GAME_CLASS_LIVECAMERA_FACTORY) {
-        actor = LiveCameraFactory::create();
-    } else if (tag == GameTag::GAME_CLASS_LIVECAMERA_BUTTON) {
-        actor = LiveCameraButton::create();
-    } else if (tag == GameTag::GAME_CLASS_LIVECAMERA_ADDDATA) {
-        actor = LiveCameraAddBridgeData::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    static constexpr MakerRow kTable[] = {
+        {GameTag::GAME_CLASS_LIVECAMERA_MANAGER, &make<LiveCameraManager>},
+        {GameTag::GAME_CLASS_LIVECAMERA_FACTORY, &make<LiveCameraFactory>},
+        {GameTag::GAME_CLASS_LIVECAMERA_BUTTON, &make<LiveCameraButton>},
+        {GameTag::GAME_CLASS_LIVECAMERA_ADDDATA, &make<LiveCameraAddBridgeData>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace game

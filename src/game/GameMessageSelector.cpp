@@ -1,5 +1,6 @@
 #include "game/GameMessageSelector.h"
 
+#include "base/ChildByTag.h"
 #include "data/GameTag.h"
 #include "data/State.h"
 #include "game/GameMessageLabel.h"
@@ -38,9 +39,7 @@ void GameMessageSelector::updateGame(float seconds) {
         return;
     }
     engine::Node* scene = getScene();
-    auto* label = scene != nullptr ? dynamic_cast<GameMessageLabel*>(scene->getChildByTag(
-                                         data::GameTag::GAME_CLASS_LABEL_MESSAGE))
-                                   : nullptr;
+    auto* label = childByTag<GameMessageLabel>(scene, data::GameTag::GAME_CLASS_LABEL_MESSAGE);
     if (label != nullptr) {
         label->updateInfo(selectSentence());
     }

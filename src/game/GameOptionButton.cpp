@@ -1,17 +1,12 @@
 #include "game/GameOptionButton.h"
 
+#include "data/ChangeSceneData.h"
 #include "data/GameTag.h"
 #include "data/State.h"
 #include "lib/SingletonChangeScene.h"
 #include "lib/SingletonGameState.h"
 
 namespace game {
-
-namespace {
-
-constexpr int kOptionScene = 11;
-
-} // namespace
 
 GameOptionButton* GameOptionButton::create() {
     return engine::createAutoreleased<GameOptionButton>();
@@ -32,7 +27,7 @@ bool GameOptionButton::init() {
 }
 
 void GameOptionButton::executeContent() {
-    getChangeScene()->pushScene(kOptionScene, 0.5f, getState()->state());
+    getChangeScene()->pushScene(data::ChangeSceneData::SCENE_OPTION, 0.5f, getState()->state());
 }
 
 } // namespace game

@@ -1,10 +1,10 @@
 #include "game/GameScene.h"
 
+#include "base/BaseCreator.h"
 #include "bridge/NativeCodeLauncher.h"
 #include "common/CommonBarCreator.h"
 #include "data/DataCreator.h"
 #include "data/DataKey.h"
-#include "data/DataTag.h"
 #include "data/GameTag.h"
 #include "data/SoundData.h"
 #include "data/State.h"
@@ -24,15 +24,7 @@ using data::State;
 
 namespace {
 
-// Creates each tagged actor with `creator` and adds it to `parent` under its tag.
-void addActors(engine::Node* parent, BaseCreator* creator, std::initializer_list<int> tags,
-               int depth) {
-    for (int tag : tags) {
-        if (Actor* actor = creator->createActor(tag)) {
-            parent->addChild(actor, depth, tag);
-        }
-    }
-}
+constexpr int kBack = State::VIEW_MOST_BACK;
 
 } // namespace
 
@@ -48,10 +40,8 @@ bool GameScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
-    sendTracking("GameScene");
-    addInitPrepareState(State::FLOW_GAME_CREATE_CLASS);
-    addInitLoadState(State::FLOW_GAME_LOAD);
-    addInitFinishState(State::FLOW_GAME_START);
+    initScene("GameScene", State::FLOW_GAME_CREATE_CLASS, State::FLOW_GAME_LOAD,
+              State::FLOW_GAME_START);
     return true;
 }
 
@@ -91,33 +81,17 @@ void GameScene::createClasses() {
 }
 
 void GameScene::createDataClasses() {
-    data::DataCreator* creator = data::DataCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, State::VIEW_MOST_BACK, creator->getTag());
-    // The accessor after the keepers: its loading steps look the keepers up.
-    addActors(this, creator,
-              {data::DataTag::DATA_CLASS_HAMSTER_GOLDEN, data::DataTag::DATA_CLASS_HAMSTER_DJUNGA,
-               data::DataTag::DATA_CLASS_HAMSTER_ROBORO, data::DataTag::DATA_CLASS_HAMSTER_CANBEL,
-               data::DataTag::DATA_CLASS_HAMSTER_BLACK, data::DataTag::DATA_CLASS_HAMSTER_ACCESSOR},
-              State::VIEW_MOST_BACK);
+    data::DataCreator::createHamsterData(this);
 }
 
 void GameScene::createGameClasses() {
-    GameCreator* creator = GameCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, State::VIEW_MOST_BACK, creator->getTag());
-    addActors(this, creator,
-              {GameTag::GAME_CLASS_NEGLECT_FOOD, GameTag::GAME_CLASS_BUTTON_TUTORIAL,
-               GameTag::GAME_CLASS_BUTTON_OPTION},
-              State::VIEW_MOST_BACK);
-    addActors(this, creator, {GameTag::GAME_CLASS_BUTTON_ADMOVIE}, State::VIEW_CENTER);
-    addActors(this, creator,
-              {GameTag::GAME_CLASS_LABEL_MESSAGE, GameTag::GAME_CLASS_MESSAGE_SELECTOR},
-              State::VIEW_MOST_BACK);
+    addCreator(GameCreator::create(), kBack,
+               {{GameTag::GAME_CLASS_NEGLECT_FOOD, kBack},
+                {GameTag::GAME_CLASS_BUTTON_TUTORIAL, kBack},
+                {GameTag::GAME_CLASS_BUTTON_OPTION, kBack},
+                {GameTag::GAME_CLASS_BUTTON_ADMOVIE, State::VIEW_CENTER},
+                {GameTag::GAME_CLASS_LABEL_MESSAGE, kBack},
+                {GameTag::GAME_CLASS_MESSAGE_SELECTOR, kBack}});
 }
 
 void GameScene::createCommonBar() {
@@ -125,62 +99,40 @@ void GameScene::createCommonBar() {
 }
 
 void GameScene::createLiveCamera() {
-    GameLiveCameraCreator* creator = GameLiveCameraCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, State::VIEW_MOST_BACK, creator->getTag());
-    addActors(this, creator,
-              {GameTag::GAME_CLASS_LIVECAMERA_MANAGER, GameTag::GAME_CLASS_LIVECAMERA_FACTORY,
-               GameTag::GAME_CLASS_LIVECAMERA_ADDDATA},
-              State::VIEW_MOST_BACK);
+    addCreator(GameLiveCameraCreator::create(), kBack,
+               {{GameTag::GAME_CLASS_LIVECAMERA_MANAGER, kBack},
+                {GameTag::GAME_CLASS_LIVECAMERA_FACTORY, kBack},
+                {GameTag::GAME_CLASS_LIVECAMERA_ADDDATA, kBack}});
 }
 
 void GameScene::createInfo() {
     // Its tag is 0, the same as the touch dispatcher's; lookups of 0 still find the dispatcher,
     // which was added first.
-    GameInfoCreator* creator = GameInfoCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, State::VIEW_MOST_BACK, creator->getTag());
-    addActors(this, creator,
-              {GameTag::GAME_CLASS_INFO_POINT_STAR, GameTag::GAME_CLASS_INFO_POINT_STAR_ADD,
-               GameTag::GAME_CLASS_INFO_FEVER_SPRITE},
-              State::VIEW_MOST_BACK);
+    BaseCreator* creator = addCreator(GameInfoCreator::create(), kBack,
+                                      {{GameTag::GAME_CLASS_INFO_POINT_STAR, kBack},
+                                       {GameTag::GAME_CLASS_INFO_POINT_STAR_ADD, kBack},
+                                       {GameTag::GAME_CLASS_INFO_FEVER_SPRITE, kBack}});
     // The countdown's two labels live inside its band.
-    if (engine::Node* band = getChildByTag(GameTag::GAME_CLASS_INFO_FEVER_SPRITE)) {
-        addActors(band, creator,
-                  {GameTag::GAME_CLASS_INFO_FEVER_MINUTS, GameTag::GAME_CLASS_INFO_FEVER_SECOND},
-                  State::VIEW_MOST_BACK);
-    }
+    placeActors(getChildByTag(GameTag::GAME_CLASS_INFO_FEVER_SPRITE), creator,
+                {{GameTag::GAME_CLASS_INFO_FEVER_MINUTS, kBack},
+                 {GameTag::GAME_CLASS_INFO_FEVER_SECOND, kBack}});
 }
 
 void GameScene::createFever() {
-    GameFeverCreator* creator = GameFeverCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, State::VIEW_MOST_BACK, creator->getTag());
-    addActors(this, creator, {GameTag::GAME_CLASS_FEVER_TURNOFF}, State::VIEW_MOST_BACK);
-    addActors(this, creator, {GameTag::GAME_CLASS_EYECATCH_FEVER, GameTag::GAME_CLASS_FEVER_TIME},
-              State::VIEW_CENTER);
+    addCreator(GameFeverCreator::create(), kBack,
+               {{GameTag::GAME_CLASS_FEVER_TURNOFF, kBack},
+                {GameTag::GAME_CLASS_EYECATCH_FEVER, State::VIEW_CENTER},
+                {GameTag::GAME_CLASS_FEVER_TIME, State::VIEW_CENTER}});
 }
 
 void GameScene::createAdMovie() {
-    GameAdMovieCreator* creator = GameAdMovieCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, State::VIEW_MOST_BACK, creator->getTag());
-    addActors(this, creator, {GameTag::GAME_CLASS_ADMOVIE}, State::VIEW_CENTER);
+    BaseCreator* creator = addCreator(GameAdMovieCreator::create(), kBack,
+                                      {{GameTag::GAME_CLASS_ADMOVIE, State::VIEW_CENTER}});
     // The window's buttons and point label live inside it.
-    if (engine::Node* window = getChildByTag(GameTag::GAME_CLASS_ADMOVIE)) {
-        addActors(window, creator,
-                  {GameTag::GAME_CLASS_ADMOVIE_BUTTON_CLOSE, GameTag::GAME_CLASS_ADMOVIE_BUTTON_SEE,
-                   GameTag::GAME_CLASS_ADMOVIE_POINT},
-                  State::VIEW_MOST_BACK);
-    }
+    placeActors(getChildByTag(GameTag::GAME_CLASS_ADMOVIE), creator,
+                {{GameTag::GAME_CLASS_ADMOVIE_BUTTON_CLOSE, kBack},
+                 {GameTag::GAME_CLASS_ADMOVIE_BUTTON_SEE, kBack},
+                 {GameTag::GAME_CLASS_ADMOVIE_POINT, kBack}});
 }
 
 } // namespace game

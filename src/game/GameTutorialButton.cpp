@@ -1,5 +1,6 @@
 #include "game/GameTutorialButton.h"
 
+#include "data/ChangeSceneData.h"
 #include "data/DataKey.h"
 #include "data/GameTag.h"
 #include "data/State.h"
@@ -8,12 +9,6 @@
 #include "lib/SingletonReadSaveData.h"
 
 namespace game {
-
-namespace {
-
-constexpr int kTutorialScene = 12;
-
-} // namespace
 
 GameTutorialButton* GameTutorialButton::create() {
     return engine::createAutoreleased<GameTutorialButton>();
@@ -35,7 +30,7 @@ bool GameTutorialButton::init() {
 }
 
 void GameTutorialButton::executeContent() {
-    getChangeScene()->pushScene(kTutorialScene, 0.5f, getState()->state());
+    getChangeScene()->pushScene(data::ChangeSceneData::SCENE_TUTORIAL, 0.5f, getState()->state());
 }
 
 void GameTutorialButton::updateGame(float seconds) {

@@ -23,7 +23,6 @@ using data::DataKey;
 
 namespace {
 
-constexpr int kHarvestScene = 3;
 constexpr const char* kCameraSheet = "button_live_camera.plist";
 
 } // namespace
@@ -173,7 +172,7 @@ void LiveCameraButton::executeContent() {
     writeIntegerData(DataKey::DATAKEY_INT_LIVECAMERA_KIND, kind);
     disableCamera();
     writeFloatData(DataKey::DATAKEY_FLOAT_MULTI_CAMERA_SEC, wait_, cameraIndex_);
-    getChangeScene()->pushScene(kHarvestScene, 0, getState()->state());
+    getChangeScene()->pushScene(data::ChangeSceneData::SCENE_HARVEST, 0, getState()->state());
     pauseTimer_->pauseTime();
     credited_ = false;
     waited_ = 0;

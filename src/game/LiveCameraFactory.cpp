@@ -3,6 +3,7 @@
 #include "base/BaseContentAddBridgeData.h"
 #include "base/BaseCreator.h"
 #include "base/BaseManager.h"
+#include "base/ChildByTag.h"
 #include "data/GameConstData.h"
 #include "data/GameTag.h"
 #include "data/State.h"
@@ -33,12 +34,10 @@ bool LiveCameraFactory::prepareContentFactory(int count) {
     if (scene == nullptr) {
         return true;
     }
-    auto* manager =
-        dynamic_cast<BaseManager*>(scene->getChildByTag(GameTag::GAME_CLASS_LIVECAMERA_MANAGER));
-    auto* creator =
-        dynamic_cast<BaseCreator*>(scene->getChildByTag(GameTag::GAME_CLASS_CREATOR_LIVECAMERA));
-    auto* addData = dynamic_cast<BaseContentAddBridgeData*>(
-        scene->getChildByTag(GameTag::GAME_CLASS_LIVECAMERA_ADDDATA));
+    auto* manager = childByTag<BaseManager>(scene, GameTag::GAME_CLASS_LIVECAMERA_MANAGER);
+    auto* creator = childByTag<BaseCreator>(scene, GameTag::GAME_CLASS_CREATOR_LIVECAMERA);
+    auto* addData =
+        childByTag<BaseContentAddBridgeData>(scene, GameTag::GAME_CLASS_LIVECAMERA_ADDDATA);
     LiveCameraBridgeData* record = LiveCameraBridgeData::create();
     Actor* content = createContent(GameTag::GAME_CLASS_LIVECAMERA_BUTTON, manager, creator);
     if (record != nullptr && content != nullptr) {

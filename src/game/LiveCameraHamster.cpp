@@ -1,5 +1,6 @@
 #include "game/LiveCameraHamster.h"
 
+#include "base/ChildByTag.h"
 #include "data/BaseHamsterDataKeeper.h"
 #include "data/CommonConstData.h"
 #include "data/DataKey.h"
@@ -83,10 +84,8 @@ std::vector<float> LiveCameraHamster::getKindWeights() const {
     for (int i = 0; i < open; ++i) {
         // Index i is taken in the keepers' own kind order (0 golden, 1 djunga), so camera kind 0,
         // djunga, goes by the golden keeper's level and camera kind 1 by djunga's.
-        auto* keeper = scene != nullptr
-                           ? dynamic_cast<data::BaseHamsterDataKeeper*>(scene->getChildByTag(
-                                 data::HamsterDataAccessor::getHamsterDataTag(i)))
-                           : nullptr;
+        auto* keeper = childByTag<data::BaseHamsterDataKeeper>(
+            scene, data::HamsterDataAccessor::getHamsterDataTag(i));
         weights.push_back(keeper != nullptr ? keeper->getHamsterPercent() : 0.0f);
     }
     return weights;

@@ -21,20 +21,14 @@ bool HarvestCreator::init() {
 }
 
 Actor* HarvestCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER) {
-        actor = HarvestHamsterManager::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_SELECT_HAMSTER) {
-        actor = HarvestSelectHamster::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_SELECT_LABEL) {
-        actor = HarvestSelectLabel::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_HAMSTER) {
-        actor = HarvestHamster::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::HarvestTag;
+    static constexpr MakerRow kTable[] = {
+        {HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER, &make<HarvestHamsterManager>},
+        {HarvestTag::HARVEST_CLASS_SELECT_HAMSTER, &make<HarvestSelectHamster>},
+        {HarvestTag::HARVEST_CLASS_SELECT_LABEL, &make<HarvestSelectLabel>},
+        {HarvestTag::HARVEST_CLASS_HAMSTER, &make<HarvestHamster>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace harvest

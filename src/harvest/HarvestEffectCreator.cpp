@@ -25,28 +25,18 @@ bool HarvestEffectCreator::init() {
 }
 
 Actor* HarvestEffectCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_GOLDEN) {
-        actor = GoldenHamsterEffect::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_DJUNGA) {
-        actor = DjungaHamsterEffect::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_ROBORO) {
-        actor = RoboroHamsterEffect::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_CANBEL) {
-        actor = CanbelHamsterEffect::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_BLACK) {
-        actor = BlackHamsterEffect::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_EFFECT_SHINE_FACTORY) {
-        actor = HarvestShineEffectFactory::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_EFFECT_SHINE_BACK) {
-        actor = HarvestBackShine::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_EFFECT_BOMB_FACTORY) {
-        actor = HarvestBombShineFactory::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::HarvestTag;
+    static constexpr MakerRow kTable[] = {
+        {HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_GOLDEN, &make<GoldenHamsterEffect>},
+        {HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_DJUNGA, &make<DjungaHamsterEffect>},
+        {HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_ROBORO, &make<RoboroHamsterEffect>},
+        {HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_CANBEL, &make<CanbelHamsterEffect>},
+        {HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_BLACK, &make<BlackHamsterEffect>},
+        {HarvestTag::HARVEST_CLASS_EFFECT_SHINE_FACTORY, &make<HarvestShineEffectFactory>},
+        {HarvestTag::HARVEST_CLASS_EFFECT_SHINE_BACK, &make<HarvestBackShine>},
+        {HarvestTag::HARVEST_CLASS_EFFECT_BOMB_FACTORY, &make<HarvestBombShineFactory>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace harvest

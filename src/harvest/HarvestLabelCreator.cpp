@@ -22,22 +22,15 @@ bool HarvestLabelCreator::init() {
 }
 
 Actor* HarvestLabelCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::HarvestTag::HARVEST_CLASS_LABEL_POINT) {
-        actor = HarvestHamsterPointLabel::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_LABEL_FOOD) {
-        actor = HarvestFoodName::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_LABEL_HAMSTER_NAME) {
-        actor = HarvestHamsterNameLabel::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_LABEL_FOOD_NUM) {
-        actor = HarvestFoodNumLabel::create();
-    } else if (tag == data::HarvestTag::HARVEST_CLASS_LABEL_RARE) {
-        actor = HarvestRareLabel::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::HarvestTag;
+    static constexpr MakerRow kTable[] = {
+        {HarvestTag::HARVEST_CLASS_LABEL_POINT, &make<HarvestHamsterPointLabel>},
+        {HarvestTag::HARVEST_CLASS_LABEL_FOOD, &make<HarvestFoodName>},
+        {HarvestTag::HARVEST_CLASS_LABEL_HAMSTER_NAME, &make<HarvestHamsterNameLabel>},
+        {HarvestTag::HARVEST_CLASS_LABEL_FOOD_NUM, &make<HarvestFoodNumLabel>},
+        {HarvestTag::HARVEST_CLASS_LABEL_RARE, &make<HarvestRareLabel>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace harvest

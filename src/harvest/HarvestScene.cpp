@@ -1,7 +1,7 @@
 #include "harvest/HarvestScene.h"
 
+#include "base/BaseCreator.h"
 #include "data/DataCreator.h"
-#include "data/DataTag.h"
 #include "data/HarvestTag.h"
 #include "data/State.h"
 #include "engine/Sprite.h"
@@ -16,10 +16,12 @@
 
 namespace harvest {
 
-namespace {
-
 using data::HarvestTag;
 using data::State;
+
+namespace {
+
+constexpr int kBack = State::VIEW_MOST_BACK;
 
 } // namespace
 
@@ -35,10 +37,8 @@ bool HarvestScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
-    sendTracking("HarvestScene");
-    addInitPrepareState(State::FLOW_HARVEST_CREATE_CLASS);
-    addInitLoadState(State::FLOW_HARVEST_LOAD);
-    addInitFinishState(State::FLOW_HARVEST_CHOISE);
+    initScene("HarvestScene", State::FLOW_HARVEST_CREATE_CLASS, State::FLOW_HARVEST_LOAD,
+              State::FLOW_HARVEST_CHOISE);
     return true;
 }
 
@@ -59,77 +59,49 @@ void HarvestScene::createClasses() {
     createLabelClasses();
 }
 
-template <class T> T* HarvestScene::addCreator() {
-    T* creator = T::create();
-    if (creator != nullptr) {
-        addChild(creator, State::VIEW_MOST_BACK, creator->getTag());
-    }
-    return creator;
-}
-
-Actor* HarvestScene::addCreated(BaseCreator* creator, int tag, engine::Node* parent, int z) {
-    if (creator == nullptr || parent == nullptr) {
-        return nullptr;
-    }
-    Actor* actor = creator->createActor(tag);
-    if (actor != nullptr) {
-        parent->addChild(actor, z, actor->getTag());
-    }
-    return actor;
-}
-
 void HarvestScene::createCreatorClasses() {
-    addCreator<HarvestCanbelEffectCreator>();
-    addCreator<HarvestGoldenEffectCreator>();
-    addCreator<HarvestBlackEffectCreator>();
-    addCreator<HarvestRoboroEffectCreator>();
-    addCreator<HarvestDjungaEffectCreator>();
+    // The food effects' creators; each kind's effect asks its own one for the food's effect.
+    addCreator(HarvestCanbelEffectCreator::create(), kBack, {});
+    addCreator(HarvestGoldenEffectCreator::create(), kBack, {});
+    addCreator(HarvestBlackEffectCreator::create(), kBack, {});
+    addCreator(HarvestRoboroEffectCreator::create(), kBack, {});
+    addCreator(HarvestDjungaEffectCreator::create(), kBack, {});
 }
 
 void HarvestScene::createDataClasses() {
-    auto* creator = addCreator<data::DataCreator>();
-    // The accessor after the keepers, so that its loading steps find them.
-    for (int tag :
-         {data::DataTag::DATA_CLASS_HAMSTER_GOLDEN, data::DataTag::DATA_CLASS_HAMSTER_DJUNGA,
-          data::DataTag::DATA_CLASS_HAMSTER_ROBORO, data::DataTag::DATA_CLASS_HAMSTER_CANBEL,
-          data::DataTag::DATA_CLASS_HAMSTER_BLACK, data::DataTag::DATA_CLASS_HAMSTER_ACCESSOR}) {
-        addCreated(creator, tag, this, State::VIEW_MOST_BACK);
-    }
+    data::DataCreator::createHamsterData(this);
 }
 
 void HarvestScene::createHarvestClasses() {
-    auto* creator = addCreator<HarvestCreator>();
-    Actor* manager =
-        addCreated(creator, HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER, this, State::VIEW_BACK);
-    addCreated(creator, HarvestTag::HARVEST_CLASS_SELECT_HAMSTER, this, State::VIEW_MOST_BACK);
-    addCreated(creator, HarvestTag::HARVEST_CLASS_SELECT_LABEL, this, State::VIEW_MOST_BACK);
+    BaseCreator* creator =
+        addCreator(HarvestCreator::create(), kBack,
+                   {{HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER, State::VIEW_BACK},
+                    {HarvestTag::HARVEST_CLASS_SELECT_HAMSTER, kBack},
+                    {HarvestTag::HARVEST_CLASS_SELECT_LABEL, kBack}});
     // The hamster lives in the manager, which clips it and takes the tap that leaves.
-    addCreated(creator, HarvestTag::HARVEST_CLASS_HAMSTER, manager, State::VIEW_MOST_BACK);
+    placeActors(getChildByTag(HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER), creator,
+                {{HarvestTag::HARVEST_CLASS_HAMSTER, kBack}});
 }
 
 void HarvestScene::createHamsterEffectClasses() {
-    auto* creator = addCreator<HarvestEffectCreator>();
-    for (int tag : {HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_GOLDEN,
-                    HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_DJUNGA,
-                    HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_ROBORO,
-                    HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_CANBEL,
-                    HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_BLACK}) {
-        addCreated(creator, tag, this, State::VIEW_BACK);
-    }
-    addCreated(creator, HarvestTag::HARVEST_CLASS_EFFECT_SHINE_FACTORY, this,
-               State::VIEW_MOST_BACK);
-    addCreated(creator, HarvestTag::HARVEST_CLASS_EFFECT_SHINE_BACK, this, State::VIEW_MOST_BACK);
-    addCreated(creator, HarvestTag::HARVEST_CLASS_EFFECT_BOMB_FACTORY, this, State::VIEW_CENTER);
+    addCreator(HarvestEffectCreator::create(), kBack,
+               {{HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_GOLDEN, State::VIEW_BACK},
+                {HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_DJUNGA, State::VIEW_BACK},
+                {HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_ROBORO, State::VIEW_BACK},
+                {HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_CANBEL, State::VIEW_BACK},
+                {HarvestTag::HARVEST_CLASS_EFFECT_HAMSTER_BLACK, State::VIEW_BACK},
+                {HarvestTag::HARVEST_CLASS_EFFECT_SHINE_FACTORY, kBack},
+                {HarvestTag::HARVEST_CLASS_EFFECT_SHINE_BACK, kBack},
+                {HarvestTag::HARVEST_CLASS_EFFECT_BOMB_FACTORY, State::VIEW_CENTER}});
 }
 
 void HarvestScene::createLabelClasses() {
-    auto* creator = addCreator<HarvestLabelCreator>();
-    for (int tag :
-         {HarvestTag::HARVEST_CLASS_LABEL_FOOD, HarvestTag::HARVEST_CLASS_LABEL_HAMSTER_NAME,
-          HarvestTag::HARVEST_CLASS_LABEL_POINT, HarvestTag::HARVEST_CLASS_LABEL_FOOD_NUM}) {
-        addCreated(creator, tag, this, State::VIEW_MOST_BACK);
-    }
-    addCreated(creator, HarvestTag::HARVEST_CLASS_LABEL_RARE, this, State::VIEW_FRONT);
+    addCreator(HarvestLabelCreator::create(), kBack,
+               {{HarvestTag::HARVEST_CLASS_LABEL_FOOD, kBack},
+                {HarvestTag::HARVEST_CLASS_LABEL_HAMSTER_NAME, kBack},
+                {HarvestTag::HARVEST_CLASS_LABEL_POINT, kBack},
+                {HarvestTag::HARVEST_CLASS_LABEL_FOOD_NUM, kBack},
+                {HarvestTag::HARVEST_CLASS_LABEL_RARE, State::VIEW_FRONT}});
 }
 
 } // namespace harvest

@@ -2,9 +2,6 @@
 
 #include "base/BaseScene.h"
 
-class Actor;
-class BaseCreator;
-
 namespace harvest {
 
 // The catch after a camera tap (scene 3): one food of the tapped kind, drawn by rarity and
@@ -24,10 +21,6 @@ private:
     void createHarvestClasses();
     void createHamsterEffectClasses();
     void createLabelClasses();
-    // creator->createActor(tag) added to `parent` at z with its own tag; nullptr if none.
-    Actor* addCreated(BaseCreator* creator, int tag, engine::Node* parent, int z);
-    // Adds the creator to the scene under its tag and hands it back.
-    template <class T> T* addCreator();
 };
 
 } // namespace harvest

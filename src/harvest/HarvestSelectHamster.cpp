@@ -1,5 +1,6 @@
 #include "harvest/HarvestSelectHamster.h"
 
+#include "base/ChildByTag.h"
 #include "data/BaseHamsterDataKeeper.h"
 #include "data/ConstData.h"
 #include "data/DataKey.h"
@@ -105,9 +106,7 @@ int HarvestSelectHamster::getRandomHamsterFood(BaseDataKeeper* keeper) {
 data::HamsterBridgeData* HarvestSelectHamster::choiceHamsterKind() {
     engine::Node* scene = getScene();
     int tag = getRandomHamsterTag();
-    auto* keeper = scene != nullptr
-                       ? dynamic_cast<data::BaseHamsterDataKeeper*>(scene->getChildByTag(tag))
-                       : nullptr;
+    auto* keeper = childByTag<data::BaseHamsterDataKeeper>(scene, tag);
     if (keeper == nullptr) {
         engine::log("ハムスターデータがない tag:%d", tag);
         return nullptr;
@@ -126,8 +125,7 @@ void HarvestSelectHamster::choiceHamsterEffect(BaseBridgeData* data) {
         engine::log("食べ物の種類が分からない %s", food->getSaveKey().c_str());
         return;
     }
-    if (auto* effect = dynamic_cast<Actor*>(
-            scene->getChildByTag(kKindEffects[static_cast<std::size_t>(kind)]))) {
+    if (auto* effect = childByTag<Actor>(scene, kKindEffects[static_cast<std::size_t>(kind)])) {
         effect->setInitData(food);
     }
 }
@@ -139,16 +137,11 @@ void HarvestSelectHamster::sendData(BaseBridgeData* data) {
     }
     engine::Node* manager = scene->getChildByTag(data::HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER);
     Actor* receivers[] = {
-        manager != nullptr
-            ? dynamic_cast<Actor*>(manager->getChildByTag(data::HarvestTag::HARVEST_CLASS_HAMSTER))
-            : nullptr,
-        dynamic_cast<Actor*>(scene->getChildByTag(data::HarvestTag::HARVEST_CLASS_SELECT_LABEL)),
-        dynamic_cast<Actor*>(
-            scene->getChildByTag(data::HarvestTag::HARVEST_CLASS_EFFECT_SHINE_BACK)),
-        dynamic_cast<Actor*>(
-            scene->getChildByTag(data::HarvestTag::HARVEST_CLASS_EFFECT_SHINE_FACTORY)),
-        dynamic_cast<Actor*>(
-            scene->getChildByTag(data::HarvestTag::HARVEST_CLASS_EFFECT_BOMB_FACTORY)),
+        childByTag<Actor>(manager, data::HarvestTag::HARVEST_CLASS_HAMSTER),
+        childByTag<Actor>(scene, data::HarvestTag::HARVEST_CLASS_SELECT_LABEL),
+        childByTag<Actor>(scene, data::HarvestTag::HARVEST_CLASS_EFFECT_SHINE_BACK),
+        childByTag<Actor>(scene, data::HarvestTag::HARVEST_CLASS_EFFECT_SHINE_FACTORY),
+        childByTag<Actor>(scene, data::HarvestTag::HARVEST_CLASS_EFFECT_BOMB_FACTORY),
     };
     for (Actor* receiver : receivers) {
         if (receiver != nullptr) {

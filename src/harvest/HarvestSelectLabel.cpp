@@ -1,6 +1,7 @@
 #include "harvest/HarvestSelectLabel.h"
 
 #include "base/BaseTextInfo.h"
+#include "base/ChildByTag.h"
 #include "data/DataKey.h"
 #include "data/GameConstData.h"
 #include "data/HamsterBridgeData.h"
@@ -59,16 +60,14 @@ int HarvestSelectLabel::calcFoodCount(int stored, int count) {
 
 void HarvestSelectLabel::updateData(int tag, BaseBridgeData* data) {
     engine::Node* scene = getScene();
-    if (auto* actor =
-            scene != nullptr ? dynamic_cast<Actor*>(scene->getChildByTag(tag)) : nullptr) {
+    if (auto* actor = childByTag<Actor>(scene, tag)) {
         actor->setInitData(data);
     }
 }
 
 void HarvestSelectLabel::updateLabel(int tag, int value) {
     engine::Node* scene = getScene();
-    if (auto* label =
-            scene != nullptr ? dynamic_cast<BaseTextInfo*>(scene->getChildByTag(tag)) : nullptr) {
+    if (auto* label = childByTag<BaseTextInfo>(scene, tag)) {
         label->updateInfo(value);
     }
 }

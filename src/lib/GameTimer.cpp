@@ -2,6 +2,8 @@
 
 #include "data/CommonDataKey.h"
 #include "data/CommonTag.h"
+#include "engine/Scene.h"
+#include "lib/SingletonChangeScene.h"
 #include "lib/SingletonReadSaveData.h"
 
 namespace lib {
@@ -21,7 +23,18 @@ bool GameTimer::init() {
 }
 
 void GameTimer::updateGame(float seconds) {
+    if (!isSceneOnTop()) {
+        return;
+    }
     elapsed_ += seconds;
+}
+
+bool GameTimer::isSceneOnTop() const {
+    const engine::Node* root = this;
+    while (root->getParent() != nullptr) {
+        root = root->getParent();
+    }
+    return root == SingletonChangeScene::sceneOnTop();
 }
 
 void GameTimer::saveSpendTime() {

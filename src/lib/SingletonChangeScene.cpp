@@ -1,5 +1,6 @@
 #include "lib/SingletonChangeScene.h"
 
+#include "base/ChildByTag.h"
 #include "data/CommonConstData.h"
 #include "data/CommonTag.h"
 #include "engine/Director.h"
@@ -70,14 +71,26 @@ void SingletonChangeScene::popScene() {
     returnState_ = data::CommonConstData::INIT_VALUE_INT;
 }
 
-void SingletonChangeScene::pauseTimer() {
+engine::Scene* SingletonChangeScene::sceneOnTop() {
     engine::Scene* running = engine::Director::instance().getRunningScene();
-    if (running == nullptr || running->getChildrenCount() == 0) {
+    if (running == nullptr) {
+        return nullptr;
+    }
+    if (engine::TransitionScene* transition = running->asTransition()) {
+        return transition->getInScene();
+    }
+    return running;
+}
+
+void SingletonChangeScene::pauseTimer() {
+    // During a fade the screen coming in is the one counting (see GameTimer), so it is the one
+    // whose seconds are saved.
+    engine::Scene* top = sceneOnTop();
+    if (top == nullptr || top->getChildrenCount() == 0) {
         return;
     }
-    engine::Node* layer = running->getChildren().front();
-    auto* timer =
-        dynamic_cast<GameTimer*>(layer->getChildByTag(data::CommonTag::COMMON_CLASS_GAME_TIMER));
+    engine::Node* layer = top->getChildren().front();
+    auto* timer = childByTag<GameTimer>(layer, data::CommonTag::COMMON_CLASS_GAME_TIMER);
     if (timer != nullptr) {
         timer->saveSpendTime();
     }

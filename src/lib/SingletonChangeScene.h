@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace engine {
+class Scene;
+}
+
 namespace lib {
 
 // Every screen change goes through here, by scene id. A push remembers one flow state to return
@@ -23,8 +27,11 @@ public:
     void pushScene(SCENE_KIND kind, float seconds, int returnState);
     // Back to the scene below and its saved flow state; nothing without a pending push.
     void popScene();
-    // Saves the play time of the running scene's game timer.
+    // Saves the play time of the game timer of the scene on top.
     void pauseTimer();
+    // The scene the player is looking at: the running scene, or during a transition the scene
+    // coming in. nullptr before the first scene runs.
+    static engine::Scene* sceneOnTop();
 
     int getSceneKind() const { return sceneKind_; }
     // -999 while no push is pending.

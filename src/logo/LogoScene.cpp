@@ -1,5 +1,6 @@
 #include "logo/LogoScene.h"
 
+#include "data/ChangeSceneData.h"
 #include "data/State.h"
 #include "engine/Sprite.h"
 #include "lib/SingletonChangeScene.h"
@@ -20,10 +21,8 @@ bool LogoScene::init() {
         return false;
     }
     schedule(&LogoScene::updateLogo);
-    sendTracking("LogoScene");
-    addInitPrepareState(data::State::FLOW_LOGO_CREATE_CLASS);
-    addInitLoadState(data::State::FLOW_LOGO_LOAD);
-    addInitFinishState(data::State::FLOW_LOGO_START);
+    initScene("LogoScene", data::State::FLOW_LOGO_CREATE_CLASS, data::State::FLOW_LOGO_LOAD,
+              data::State::FLOW_LOGO_START);
     return true;
 }
 
@@ -43,7 +42,7 @@ void LogoScene::updateLogo(float seconds) {
     elapsed_ += seconds;
     if (elapsed_ >= LOGO_VIEW_SEC) {
         unschedule(&LogoScene::updateLogo);
-        getChangeScene()->changeScene(2, 0.5f);
+        getChangeScene()->changeScene(data::ChangeSceneData::SCENE_GAME, 0.5f);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "neglect/NeglectHarvestAddBridgeData.h"
 
+#include "base/ChildByTag.h"
 #include "data/BaseHamsterDataKeeper.h"
 #include "data/HamsterDataAccessor.h"
 #include "data/NeglectTag.h"
@@ -38,7 +39,7 @@ NeglectHarvestAddBridgeData::addContentBridgeData(BaseContentBridgeData* data, i
     data::HamsterBridgeData* food = nullptr;
     if (engine::Node* scene = getScene()) {
         const int tag = data::HamsterDataAccessor::getHamsterDataTag(bridge->getHamKind());
-        if (auto* keeper = dynamic_cast<data::BaseHamsterDataKeeper*>(scene->getChildByTag(tag))) {
+        if (auto* keeper = childByTag<data::BaseHamsterDataKeeper>(scene, tag)) {
             food = keeper->getData(bridge->getFoodKind());
         }
     }

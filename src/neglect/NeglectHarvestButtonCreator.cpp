@@ -20,18 +20,13 @@ bool NeglectHarvestButtonCreator::init() {
 }
 
 Actor* NeglectHarvestButtonCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::NeglectTag::NEGLECT_CLASS_PANEL_CLOSE) {
-        actor = NeglectClosePanel::create();
-    } else if (tag == data::NeglectTag::NEGLECT_CLASS_BUTTON_CLOSE) {
-        actor = NeglectCloseButton::create();
-    } else if (tag == data::NeglectTag::NEGLECT_CLASS_BUTTON_RECEIVE) {
-        actor = NeglectReceiveButton::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::NeglectTag;
+    static constexpr MakerRow kTable[] = {
+        {NeglectTag::NEGLECT_CLASS_PANEL_CLOSE, &make<NeglectClosePanel>},
+        {NeglectTag::NEGLECT_CLASS_BUTTON_CLOSE, &make<NeglectCloseButton>},
+        {NeglectTag::NEGLECT_CLASS_BUTTON_RECEIVE, &make<NeglectReceiveButton>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace neglect

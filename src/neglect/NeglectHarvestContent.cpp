@@ -2,6 +2,7 @@
 
 #include "base/BaseCreator.h"
 #include "base/BaseTextInfo.h"
+#include "base/ChildByTag.h"
 #include "data/HamsterBridgeData.h"
 #include "data/HamsterDataAccessor.h"
 #include "data/NeglectTag.h"
@@ -93,9 +94,7 @@ void NeglectHarvestContent::createFoodName(const std::string& imageName) {
 void NeglectHarvestContent::createLabel(int tag, int value) {
     Actor* actor = nullptr;
     engine::Node* scene = getScene();
-    if (auto* creator = scene != nullptr ? dynamic_cast<BaseCreator*>(scene->getChildByTag(
-                                               data::NeglectTag::NEGLECT_CLASS_CREATOR))
-                                         : nullptr) {
+    if (auto* creator = childByTag<BaseCreator>(scene, data::NeglectTag::NEGLECT_CLASS_CREATOR)) {
         actor = creator->createActor(tag);
     }
     auto* label = dynamic_cast<BaseTextInfo*>(actor);
@@ -108,7 +107,7 @@ void NeglectHarvestContent::createLabel(int tag, int value) {
 }
 
 int NeglectHarvestContent::labelValue(int tag) const {
-    auto* label = dynamic_cast<BaseTextInfo*>(getChildByTag(tag));
+    auto* label = childByTag<BaseTextInfo>(this, tag);
     return label != nullptr ? label->getNumData() : 0;
 }
 

@@ -20,18 +20,13 @@ bool NeglectHarvestCreator::init() {
 }
 
 Actor* NeglectHarvestCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::NeglectTag::NEGLECT_CLASS_LABEL_ALLPOINT) {
-        actor = NeglectLabelAllPoint::create();
-    } else if (tag == data::NeglectTag::NEGLECT_CLASS_LABEL_POINT) {
-        actor = NeglectHarvestContentPoint::create();
-    } else if (tag == data::NeglectTag::NEGLECT_CLASS_LABEL_NUM) {
-        actor = NeglectHarvestContentNum::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::NeglectTag;
+    static constexpr MakerRow kTable[] = {
+        {NeglectTag::NEGLECT_CLASS_LABEL_ALLPOINT, &make<NeglectLabelAllPoint>},
+        {NeglectTag::NEGLECT_CLASS_LABEL_POINT, &make<NeglectHarvestContentPoint>},
+        {NeglectTag::NEGLECT_CLASS_LABEL_NUM, &make<NeglectHarvestContentNum>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace neglect

@@ -2,6 +2,7 @@
 
 #include "base/BaseCreator.h"
 #include "base/BaseManager.h"
+#include "base/ChildByTag.h"
 #include "data/BaseHamsterDataKeeper.h"
 #include "data/DataKey.h"
 #include "data/GameConstData.h"
@@ -43,8 +44,8 @@ data::BaseHamsterDataKeeper* NeglectHarvestFactory::findKeeper(int kind) const {
     if (scene == nullptr) {
         return nullptr;
     }
-    return dynamic_cast<data::BaseHamsterDataKeeper*>(
-        scene->getChildByTag(data::HamsterDataAccessor::getHamsterDataTag(kind)));
+    return childByTag<data::BaseHamsterDataKeeper>(
+        scene, data::HamsterDataAccessor::getHamsterDataTag(kind));
 }
 
 int NeglectHarvestFactory::calcHamsterNum(data::BaseHamsterDataKeeper* keeper, int food) {
@@ -105,12 +106,10 @@ void NeglectHarvestFactory::createEntry(int index) {
     if (scene == nullptr) {
         return;
     }
-    auto* manager = dynamic_cast<BaseManager*>(
-        scene->getChildByTag(data::NeglectTag::NEGLECT_CLASS_MANAGER_SCROLL));
-    auto* creator = dynamic_cast<BaseCreator*>(
-        scene->getChildByTag(data::NeglectTag::NEGLECT_CLASS_CREATOR_SCROLL));
-    auto* addData = dynamic_cast<NeglectHarvestAddBridgeData*>(
-        scene->getChildByTag(data::NeglectTag::NEGLECT_CLASS_ADD_DATA));
+    auto* manager = childByTag<BaseManager>(scene, data::NeglectTag::NEGLECT_CLASS_MANAGER_SCROLL);
+    auto* creator = childByTag<BaseCreator>(scene, data::NeglectTag::NEGLECT_CLASS_CREATOR_SCROLL);
+    auto* addData =
+        childByTag<NeglectHarvestAddBridgeData>(scene, data::NeglectTag::NEGLECT_CLASS_ADD_DATA);
 
     NeglectHarvestBridgeData* bridge = NeglectHarvestBridgeData::create();
     if (bridge == nullptr) {

@@ -1,8 +1,8 @@
 #include "neglect/NeglectHarvestScene.h"
 
 #include "base/BaseCreator.h"
+#include "base/ChildByTag.h"
 #include "data/DataCreator.h"
-#include "data/DataTag.h"
 #include "data/NeglectTag.h"
 #include "data/State.h"
 #include "engine/Sprite.h"
@@ -13,6 +13,15 @@
 #include "neglect/NeglectHarvestScrollCreator.h"
 
 namespace neglect {
+
+using data::NeglectTag;
+using data::State;
+
+namespace {
+
+constexpr int kBack = State::VIEW_MOST_BACK;
+
+} // namespace
 
 NeglectHarvestScene* NeglectHarvestScene::create() {
     return engine::createAutoreleased<NeglectHarvestScene>();
@@ -26,10 +35,8 @@ bool NeglectHarvestScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
-    sendTracking("NeglectHarvestScene");
-    addInitPrepareState(data::State::FLOW_NEGLECTHARVEST_CREATE_CLASS);
-    addInitLoadState(data::State::FLOW_NEGLECTHARVEST_LOAD);
-    addInitFinishState(data::State::FLOW_NEGLECTHARVEST_START);
+    initScene("NeglectHarvestScene", State::FLOW_NEGLECTHARVEST_CREATE_CLASS,
+              State::FLOW_NEGLECTHARVEST_LOAD, State::FLOW_NEGLECTHARVEST_START);
     return true;
 }
 
@@ -40,68 +47,38 @@ void NeglectHarvestScene::createContents() {
     }
 }
 
-Actor* NeglectHarvestScene::addActor(BaseCreator* creator, int tag) {
-    Actor* actor = creator != nullptr ? creator->createActor(tag) : nullptr;
-    if (actor != nullptr) {
-        addChild(actor, data::State::VIEW_MOST_BACK, tag);
-    }
-    return actor;
-}
-
 void NeglectHarvestScene::createClasses() {
-    NeglectHarvestCreator* creator = NeglectHarvestCreator::create();
-    if (creator != nullptr) {
-        addChild(creator, data::State::VIEW_MOST_BACK, creator->getTag());
-        addActor(creator, data::NeglectTag::NEGLECT_CLASS_LABEL_ALLPOINT);
-    }
+    addCreator(NeglectHarvestCreator::create(), kBack,
+               {{NeglectTag::NEGLECT_CLASS_LABEL_ALLPOINT, kBack}});
     createDataClasses();
     createScrollClasses();
     createButtonClasses();
 }
 
 void NeglectHarvestScene::createDataClasses() {
-    data::DataCreator* creator = data::DataCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, data::State::VIEW_MOST_BACK, creator->getTag());
-    for (int tag :
-         {data::DataTag::DATA_CLASS_HAMSTER_GOLDEN, data::DataTag::DATA_CLASS_HAMSTER_DJUNGA,
-          data::DataTag::DATA_CLASS_HAMSTER_ROBORO, data::DataTag::DATA_CLASS_HAMSTER_CANBEL,
-          data::DataTag::DATA_CLASS_HAMSTER_BLACK, data::DataTag::DATA_CLASS_HAMSTER_ACCESSOR}) {
-        addActor(creator, tag);
-    }
+    data::DataCreator::createHamsterData(this);
 }
 
 void NeglectHarvestScene::createScrollClasses() {
-    NeglectHarvestScrollCreator* creator = NeglectHarvestScrollCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, data::State::VIEW_MOST_BACK, creator->getTag());
-    for (int tag :
-         {data::NeglectTag::NEGLECT_CLASS_MANAGER_SCROLL, data::NeglectTag::NEGLECT_CLASS_FACTORY,
-          data::NeglectTag::NEGLECT_CLASS_ADD_DATA, data::NeglectTag::NEGLECT_CLASS_BAR}) {
-        addActor(creator, tag);
-    }
+    addCreator(NeglectHarvestScrollCreator::create(), kBack,
+               {{NeglectTag::NEGLECT_CLASS_MANAGER_SCROLL, kBack},
+                {NeglectTag::NEGLECT_CLASS_FACTORY, kBack},
+                {NeglectTag::NEGLECT_CLASS_ADD_DATA, kBack},
+                {NeglectTag::NEGLECT_CLASS_BAR, kBack}});
 }
 
 void NeglectHarvestScene::createButtonClasses() {
-    NeglectHarvestButtonCreator* creator = NeglectHarvestButtonCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, data::State::VIEW_MOST_BACK, creator->getTag());
-    auto* panel = dynamic_cast<NeglectClosePanel*>(
-        addActor(creator, data::NeglectTag::NEGLECT_CLASS_PANEL_CLOSE));
-    if (panel != nullptr) {
-        if (auto* close = dynamic_cast<NeglectCloseButton*>(
-                creator->createActor(data::NeglectTag::NEGLECT_CLASS_BUTTON_CLOSE))) {
-            panel->addChild(close, data::State::VIEW_MOST_BACK, close->getTag());
+    BaseCreator* creator = addCreator(NeglectHarvestButtonCreator::create(), kBack,
+                                      {{NeglectTag::NEGLECT_CLASS_PANEL_CLOSE, kBack}});
+    // The close button lives on the panel, which must not take the taps meant for it.
+    if (auto* panel = childByTag<NeglectClosePanel>(this, NeglectTag::NEGLECT_CLASS_PANEL_CLOSE)) {
+        placeActors(panel, creator, {{NeglectTag::NEGLECT_CLASS_BUTTON_CLOSE, kBack}});
+        if (auto* close =
+                childByTag<NeglectCloseButton>(panel, NeglectTag::NEGLECT_CLASS_BUTTON_CLOSE)) {
             panel->excludeButtonArea(close->getTouchPos(), close->getTouchSize());
         }
     }
-    addActor(creator, data::NeglectTag::NEGLECT_CLASS_BUTTON_RECEIVE);
+    placeActors(this, creator, {{NeglectTag::NEGLECT_CLASS_BUTTON_RECEIVE, kBack}});
 }
 
 } // namespace neglect

@@ -2,9 +2,6 @@
 
 #include "base/BaseScene.h"
 
-class Actor;
-class BaseCreator;
-
 namespace neglect {
 
 // The idle harvest (scene 10), pushed over the home screen: the food the hamsters gathered while
@@ -23,8 +20,6 @@ private:
     void createDataClasses();
     void createScrollClasses();
     void createButtonClasses();
-    // Adds the creator's actor of `tag` to the scene under its tag; nullptr when none is made.
-    Actor* addActor(BaseCreator* creator, int tag);
 };
 
 } // namespace neglect

@@ -22,22 +22,15 @@ bool NeglectHarvestScrollCreator::init() {
 }
 
 Actor* NeglectHarvestScrollCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::NeglectTag::NEGLECT_CLASS_MANAGER_SCROLL) {
-        actor = NeglectHarvestScrollManager::create();
-    } else if (tag == data::NeglectTag::NEGLECT_CLASS_FACTORY) {
-        actor = NeglectHarvestFactory::create();
-    } else if (tag == data::NeglectTag::NEGLECT_CLASS_ADD_DATA) {
-        actor = NeglectHarvestAddBridgeData::create();
-    } else if (tag == data::NeglectTag::NEGLECT_CLASS_CONTENT) {
-        actor = NeglectHarvestContent::create();
-    } else if (tag == data::NeglectTag::NEGLECT_CLASS_BAR) {
-        actor = NeglectHarvestBar::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::NeglectTag;
+    static constexpr MakerRow kTable[] = {
+        {NeglectTag::NEGLECT_CLASS_MANAGER_SCROLL, &make<NeglectHarvestScrollManager>},
+        {NeglectTag::NEGLECT_CLASS_FACTORY, &make<NeglectHarvestFactory>},
+        {NeglectTag::NEGLECT_CLASS_ADD_DATA, &make<NeglectHarvestAddBridgeData>},
+        {NeglectTag::NEGLECT_CLASS_CONTENT, &make<NeglectHarvestContent>},
+        {NeglectTag::NEGLECT_CLASS_BAR, &make<NeglectHarvestBar>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace neglect

@@ -1,6 +1,7 @@
 #include "neglect/NeglectReceiveButton.h"
 
 #include "base/BaseManager.h"
+#include "base/ChildByTag.h"
 #include "data/DataKey.h"
 #include "data/GameConstData.h"
 #include "data/NeglectTag.h"
@@ -39,9 +40,7 @@ bool NeglectReceiveButton::init() {
 
 int NeglectReceiveButton::calcSumNeglectPoint() const {
     engine::Node* scene = getScene();
-    auto* manager = scene != nullptr ? dynamic_cast<BaseManager*>(scene->getChildByTag(
-                                           data::NeglectTag::NEGLECT_CLASS_MANAGER_SCROLL))
-                                     : nullptr;
+    auto* manager = childByTag<BaseManager>(scene, data::NeglectTag::NEGLECT_CLASS_MANAGER_SCROLL);
     if (manager == nullptr) {
         return 0;
     }

@@ -18,14 +18,11 @@ bool TutorialCreator::init() {
 }
 
 Actor* TutorialCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::TutorialTag::TUTORIAL_CLASS_BUTTON_CLOSE) {
-        actor = TutorialCloseButton::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::TutorialTag;
+    static constexpr MakerRow kTable[] = {
+        {TutorialTag::TUTORIAL_CLASS_BUTTON_CLOSE, &make<TutorialCloseButton>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace tutorial

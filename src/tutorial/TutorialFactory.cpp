@@ -2,6 +2,7 @@
 
 #include "base/BaseCreator.h"
 #include "base/BaseManager.h"
+#include "base/ChildByTag.h"
 #include "data/State.h"
 #include "data/TutorialTag.h"
 #include "tutorial/TutorialAddBridgeData.h"
@@ -28,12 +29,12 @@ bool TutorialFactory::prepareContentFactory(int index) {
     }
     engine::Node* scene = getScene();
     if (scene != nullptr) {
-        auto* manager = dynamic_cast<BaseManager*>(
-            scene->getChildByTag(data::TutorialTag::TUTORIAL_CLASS_MANAGER_SCROLL));
-        auto* creator = dynamic_cast<BaseCreator*>(
-            scene->getChildByTag(data::TutorialTag::TUTORIAL_CLASS_CREATOR_SCROLL));
-        auto* addData = dynamic_cast<TutorialAddBridgeData*>(
-            scene->getChildByTag(data::TutorialTag::TUTORIAL_CLASS_ADD_DATA));
+        auto* manager =
+            childByTag<BaseManager>(scene, data::TutorialTag::TUTORIAL_CLASS_MANAGER_SCROLL);
+        auto* creator =
+            childByTag<BaseCreator>(scene, data::TutorialTag::TUTORIAL_CLASS_CREATOR_SCROLL);
+        auto* addData =
+            childByTag<TutorialAddBridgeData>(scene, data::TutorialTag::TUTORIAL_CLASS_ADD_DATA);
         Actor* page = createContent(data::TutorialTag::TUTORIAL_CLASS_CONTENT, manager, creator);
         TutorialBridgeData* record = TutorialBridgeData::create();
         if (page != nullptr && record != nullptr) {

@@ -1,12 +1,20 @@
 #include "tutorial/TutorialScene.h"
 
-#include "base/BaseCreator.h"
 #include "data/State.h"
 #include "data/TutorialTag.h"
 #include "tutorial/TutorialCreator.h"
 #include "tutorial/TutorialScrollCreator.h"
 
 namespace tutorial {
+
+using data::State;
+using data::TutorialTag;
+
+namespace {
+
+constexpr int kBack = State::VIEW_MOST_BACK;
+
+} // namespace
 
 TutorialScene* TutorialScene::create() {
     return engine::createAutoreleased<TutorialScene>();
@@ -20,10 +28,8 @@ bool TutorialScene::init() {
     if (!BaseScene::init()) {
         return false;
     }
-    sendTracking("TutorialScene");
-    addInitPrepareState(data::State::FLOW_TUTORIAL_CREATE_CLASS);
-    addInitLoadState(data::State::FLOW_TUTORIAL_LOAD);
-    addInitFinishState(data::State::FLOW_TUTORIAL_START);
+    initScene("TutorialScene", State::FLOW_TUTORIAL_CREATE_CLASS, State::FLOW_TUTORIAL_LOAD,
+              State::FLOW_TUTORIAL_START);
     return true;
 }
 
@@ -33,29 +39,16 @@ void TutorialScene::createClasses() {
 }
 
 void TutorialScene::createTutorialClasses() {
-    TutorialCreator* creator = TutorialCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, data::State::VIEW_MOST_BACK, creator->getTag());
-    if (Actor* close = creator->createActor(data::TutorialTag::TUTORIAL_CLASS_BUTTON_CLOSE)) {
-        addChild(close, data::State::VIEW_CENTER, close->getTag());
-    }
+    // Above the pages.
+    addCreator(TutorialCreator::create(), kBack,
+               {{TutorialTag::TUTORIAL_CLASS_BUTTON_CLOSE, State::VIEW_CENTER}});
 }
 
 void TutorialScene::createScrollClasses() {
-    TutorialScrollCreator* creator = TutorialScrollCreator::create();
-    if (creator == nullptr) {
-        return;
-    }
-    addChild(creator, data::State::VIEW_MOST_BACK, creator->getTag());
-    for (int tag :
-         {data::TutorialTag::TUTORIAL_CLASS_MANAGER_SCROLL,
-          data::TutorialTag::TUTORIAL_CLASS_ADD_DATA, data::TutorialTag::TUTORIAL_CLASS_FACTORY}) {
-        if (Actor* actor = creator->createActor(tag)) {
-            addChild(actor, data::State::VIEW_MOST_BACK, tag);
-        }
-    }
+    addCreator(TutorialScrollCreator::create(), kBack,
+               {{TutorialTag::TUTORIAL_CLASS_MANAGER_SCROLL, kBack},
+                {TutorialTag::TUTORIAL_CLASS_ADD_DATA, kBack},
+                {TutorialTag::TUTORIAL_CLASS_FACTORY, kBack}});
 }
 
 } // namespace tutorial

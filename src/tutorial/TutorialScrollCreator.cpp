@@ -21,20 +21,14 @@ bool TutorialScrollCreator::init() {
 }
 
 Actor* TutorialScrollCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::TutorialTag::TUTORIAL_CLASS_FACTORY) {
-        actor = TutorialFactory::create();
-    } else if (tag == data::TutorialTag::TUTORIAL_CLASS_MANAGER_SCROLL) {
-        actor = TutorialScrollManager::create();
-    } else if (tag == data::TutorialTag::TUTORIAL_CLASS_CONTENT) {
-        actor = TutorialContent::create();
-    } else if (tag == data::TutorialTag::TUTORIAL_CLASS_ADD_DATA) {
-        actor = TutorialAddBridgeData::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::TutorialTag;
+    static constexpr MakerRow kTable[] = {
+        {TutorialTag::TUTORIAL_CLASS_FACTORY, &make<TutorialFactory>},
+        {TutorialTag::TUTORIAL_CLASS_MANAGER_SCROLL, &make<TutorialScrollManager>},
+        {TutorialTag::TUTORIAL_CLASS_CONTENT, &make<TutorialContent>},
+        {TutorialTag::TUTORIAL_CLASS_ADD_DATA, &make<TutorialAddBridgeData>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace tutorial

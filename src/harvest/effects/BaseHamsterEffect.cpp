@@ -1,6 +1,7 @@
 #include "harvest/effects/BaseHamsterEffect.h"
 
 #include "base/BaseCreator.h"
+#include "base/ChildByTag.h"
 #include "data/AlbumTag.h"
 #include "data/HamsterBridgeData.h"
 #include "data/HarvestTag.h"
@@ -41,8 +42,7 @@ int BaseHamsterEffect::findKey(const char* const* keys, const std::string& saveK
 
 Actor* BaseHamsterEffect::createFoodEffect(int tag) {
     engine::Node* scene = getScene();
-    auto* creator =
-        scene != nullptr ? dynamic_cast<BaseCreator*>(scene->getChildByTag(createTag_)) : nullptr;
+    auto* creator = childByTag<BaseCreator>(scene, createTag_);
     if (creator == nullptr) {
         engine::log("エフェクトクリエイターがない tag:%d", createTag_);
         return nullptr;

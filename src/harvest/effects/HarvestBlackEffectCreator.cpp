@@ -21,18 +21,13 @@ bool HarvestBlackEffectCreator::init() {
 }
 
 Actor* HarvestBlackEffectCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_BLACK_AGO) {
-        actor = HarvestBlackAgoEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_BLACK_GYUTAN) {
-        actor = HarvestBlackGyutanEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_BLACK_DOTEYAKI) {
-        actor = HarvestBlackDoteyakiEffect::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::HarvestEffectTag;
+    static constexpr MakerRow kTable[] = {
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_BLACK_AGO, &make<HarvestBlackAgoEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_BLACK_GYUTAN, &make<HarvestBlackGyutanEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_BLACK_DOTEYAKI, &make<HarvestBlackDoteyakiEffect>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace harvest

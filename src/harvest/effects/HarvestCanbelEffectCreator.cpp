@@ -24,24 +24,18 @@ bool HarvestCanbelEffectCreator::init() {
 }
 
 Actor* HarvestCanbelEffectCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_CHURRO) {
-        actor = HarvestCanbelChurroEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_YATSUHASHI) {
-        actor = HarvestCanbelYatsuhashiEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_IKAGESO) {
-        actor = HarvestCanbelIkagesoEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_CLUBARM) {
-        actor = HarvestCanbelClubArmEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_ACORN) {
-        actor = HarvestCanbelAcornEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_STRAWBERRY) {
-        actor = HarvestCanbelStrawberryEffect::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::HarvestEffectTag;
+    static constexpr MakerRow kTable[] = {
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_CHURRO, &make<HarvestCanbelChurroEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_YATSUHASHI,
+         &make<HarvestCanbelYatsuhashiEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_IKAGESO, &make<HarvestCanbelIkagesoEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_CLUBARM, &make<HarvestCanbelClubArmEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_ACORN, &make<HarvestCanbelAcornEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_CANBEL_STRAWBERRY,
+         &make<HarvestCanbelStrawberryEffect>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace harvest

@@ -25,26 +25,21 @@ bool HarvestDjungaEffectCreator::init() {
 }
 
 Actor* HarvestDjungaEffectCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_MITARASHI) {
-        actor = HarvestDjungaMitarashiEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_OKONOMI) {
-        actor = HarvestDjungaOkonomiEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_TAKOYAKI) {
-        actor = HarvestDjungaTakoyakiEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_CHOCODONUTS) {
-        actor = HarvestDjungaChocodonutsEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_DONUTS) {
-        actor = HarvestDjungaDonutsEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_SWEETPOTATOFRIES) {
-        actor = HarvestDjungaSweetPotatoFriesEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_PIZZA) {
-        actor = HarvestDjungaPizzaEffect::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::HarvestEffectTag;
+    static constexpr MakerRow kTable[] = {
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_MITARASHI,
+         &make<HarvestDjungaMitarashiEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_OKONOMI, &make<HarvestDjungaOkonomiEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_TAKOYAKI,
+         &make<HarvestDjungaTakoyakiEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_CHOCODONUTS,
+         &make<HarvestDjungaChocodonutsEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_DONUTS, &make<HarvestDjungaDonutsEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_SWEETPOTATOFRIES,
+         &make<HarvestDjungaSweetPotatoFriesEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_DJUNGA_PIZZA, &make<HarvestDjungaPizzaEffect>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace harvest

@@ -26,28 +26,23 @@ bool HarvestGoldenEffectCreator::init() {
 }
 
 Actor* HarvestGoldenEffectCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_SWEETPOTATE) {
-        actor = HarvestGoldenSweetPotateEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_RADISH) {
-        actor = HarvestGoldenRadishEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_WATERMELON) {
-        actor = HarvestGoldenWatermelonEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_BREAD) {
-        actor = HarvestGoldenBreadEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_APPLE) {
-        actor = HarvestGoldenAppleEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_KARAAGEBENTO) {
-        actor = HarvestGoldenKaraageBentoEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_ICECREAM) {
-        actor = HarvestGoldenIcecreamEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_STEAMEDBUN) {
-        actor = HarvestGoldenSteamedBunEffect::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::HarvestEffectTag;
+    static constexpr MakerRow kTable[] = {
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_SWEETPOTATE,
+         &make<HarvestGoldenSweetPotateEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_RADISH, &make<HarvestGoldenRadishEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_WATERMELON,
+         &make<HarvestGoldenWatermelonEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_BREAD, &make<HarvestGoldenBreadEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_APPLE, &make<HarvestGoldenAppleEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_KARAAGEBENTO,
+         &make<HarvestGoldenKaraageBentoEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_ICECREAM,
+         &make<HarvestGoldenIcecreamEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_GOLDEN_STEAMEDBUN,
+         &make<HarvestGoldenSteamedBunEffect>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace harvest

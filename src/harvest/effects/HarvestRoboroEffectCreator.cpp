@@ -28,32 +28,25 @@ bool HarvestRoboroEffectCreator::init() {
 }
 
 Actor* HarvestRoboroEffectCreator::createActor(int tag) {
-    Actor* actor = nullptr;
-    if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_CORN) {
-        actor = HarvestRoboroCornEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_CANDY) {
-        actor = HarvestRoboroCandyEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_HAKATARAMEN) {
-        actor = HarvestRoboroHakataRamenEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_FRENCHBREAD) {
-        actor = HarvestRoboroFrenchBreadEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_KINTAROCANDY) {
-        actor = HarvestRoboroKintaroCandyEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_CHERRY) {
-        actor = HarvestRoboroCherryEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_NATTO) {
-        actor = HarvestRoboroNattoEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_GYUDON) {
-        actor = HarvestRoboroGyudonEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_SANUKIUDON) {
-        actor = HarvestRoboroSanukiUdonEffect::create();
-    } else if (tag == data::HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_BREADCAKE) {
-        actor = HarvestRoboroBreadCakeEffect::create();
-    }
-    if (actor != nullptr) {
-        initActor(actor);
-    }
-    return actor;
+    using data::HarvestEffectTag;
+    static constexpr MakerRow kTable[] = {
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_CORN, &make<HarvestRoboroCornEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_CANDY, &make<HarvestRoboroCandyEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_HAKATARAMEN,
+         &make<HarvestRoboroHakataRamenEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_FRENCHBREAD,
+         &make<HarvestRoboroFrenchBreadEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_KINTAROCANDY,
+         &make<HarvestRoboroKintaroCandyEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_CHERRY, &make<HarvestRoboroCherryEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_NATTO, &make<HarvestRoboroNattoEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_GYUDON, &make<HarvestRoboroGyudonEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_SANUKIUDON,
+         &make<HarvestRoboroSanukiUdonEffect>},
+        {HarvestEffectTag::HARVEST_CLASS_EFFECT_ROBORO_BREADCAKE,
+         &make<HarvestRoboroBreadCakeEffect>},
+    };
+    return createFromTable(tag, kTable);
 }
 
 } // namespace harvest
