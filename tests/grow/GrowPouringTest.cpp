@@ -1,11 +1,24 @@
 #include "grow/GrowTestFixture.h"
 
+#include "grow/GrowEyecatchLevelLabel.h"
+#include "grow/GrowLevelupEyecatch.h"
+
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace hamcam::test {
 namespace {
 
-class GrowPouringTest : public GrowTestFixture {};
+class GrowPouringTest : public GrowTestFixture {
+protected:
+    int chargeSounds() const {
+        return static_cast<int>(
+            std::count_if(log().lines().begin(), log().lines().end(), [](const std::string& line) {
+                return line.find("sound_charge") != std::string::npos;
+            }));
+    }
+};
 
 TEST_F(GrowPouringTest, WithNoPointsTheButtonIsDisabledAndHoldingItPoursNothing) {
     enterGrow({.kind = 0, .balance = 0});
@@ -63,6 +76,12 @@ TEST_F(GrowPouringTest, AGoldenHamsterAtLevelOnePoursThreeAFrameAndTopsUpToExact
     EXPECT_EQ(storedBalance(), 10000 - 355);
     // The banner then pauses pouring for its 2.1 s.
     ASSERT_TRUE(stepUntilState(State::FLOW_GROW_LEVELUP, 3));
+    auto* banner = actor<grow::GrowLevelupEyecatch>(Tag::GROW_CLASS_EYECATCH_LEVELUP);
+    ASSERT_NE(banner, nullptr);
+    auto* number = childByTag<grow::GrowEyecatchLevelLabel>(banner->getContentImage(),
+                                                            Tag::GROW_CLASS_EYECATCH_LABEL_LEVEL);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getNumData(), 2);
     int bannerFrames = 0;
     while (state() == State::FLOW_GROW_LEVELUP && bannerFrames < 300) {
         ASSERT_EQ(fill(), 0) << "banner frame " << bannerFrames;
@@ -78,6 +97,37 @@ TEST_F(GrowPouringTest, AGoldenHamsterAtLevelOnePoursThreeAFrameAndTopsUpToExact
     step();
     EXPECT_EQ(storedExp(0), 355 + static_cast<int>(fill()));
     EXPECT_EQ(storedBalance() + storedExp(0), 10000);
+}
+
+TEST_F(GrowPouringTest, PouringSoundsEveryHalfSecondAndDrawsSparklesUntilTheFingerLetsGo) {
+    enterGrow({.kind = 4, .balance = 100000, .openKinds = 5});
+    auto* sparkles = actor<engine::Node>(Tag::GROW_CLASS_EFFECT_ABSORB_FACTORY);
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_EQ(sparkles->getChildrenCount(), 0u);
+    press(kLevelUp);
+    std::vector<int> soundFrames;
+    for (int frame = 0; frame < 100; ++frame) {
+        const int before = chargeSounds();
+        step();
+        if (chargeSounds() > before) {
+            soundFrames.push_back(frame);
+        }
+    }
+    // Black level 1 needs 822: 8 a frame, no level-up within 100 frames.
+    ASSERT_EQ(storedLevel(4), 1);
+    ASSERT_GE(soundFrames.size(), 3u);
+    // The timer runs from the screen's start, so the first sound comes within half a second.
+    EXPECT_LE(soundFrames.front(), 30);
+    for (std::size_t i = 1; i < soundFrames.size(); ++i) {
+        EXPECT_NEAR(soundFrames[i] - soundFrames[i - 1], 30, 1);
+    }
+    EXPECT_GE(sparkles->getChildrenCount(), 5u);
+    release(kLevelUp);
+    stepSeconds(0.6);
+    EXPECT_EQ(sparkles->getChildrenCount(), 0u);
+    const int sounds = chargeSounds();
+    stepSeconds(1);
+    EXPECT_EQ(chargeSounds(), sounds);
 }
 
 TEST_F(GrowPouringTest, LettingGoStoresThePourAndTheBarShowsTheSameProgressOnReturn) {
