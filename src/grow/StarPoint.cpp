@@ -38,7 +38,10 @@ bool StarPoint::init() {
 }
 
 void StarPoint::updateInfo(int add) {
-    if (add != 0) {
+    // Once the screen is going its balance is stored for the next one, which reads it as it
+    // builds; a change now (a bounce ending during the fade) could only be lost or overwrite
+    // the next screen's balance later.
+    if (add != 0 && !leaving_) {
         std::int64_t sum = std::int64_t{balance_} + add;
         balance_ = static_cast<int>(
             std::clamp<std::int64_t>(sum, 0, data::GameConstData::MAX_TOTAL_POINT));
@@ -60,6 +63,7 @@ void StarPoint::saveBalance() {
 
 void StarPoint::onExitTransitionDidStart() {
     saveBalance();
+    leaving_ = true;
     BaseTextSprite::onExitTransitionDidStart();
 }
 

@@ -17,6 +17,7 @@ public:
     bool init() override;
 
     // Adds `add` to the balance (held to 0..MAX_TOTAL_POINT) and shows it; 0 just shows it.
+    // Once the screen has started to go, the balance no longer changes.
     void updateInfo(int add) override;
     using BaseTextSprite::updateInfo;
     int getBalance() const { return balance_; }
@@ -32,6 +33,7 @@ public:
 private:
     int balance_ = 0;
     bool dirty_ = false;
+    bool leaving_ = false;
     float saveTimer_ = 0;
 };
 

@@ -109,6 +109,33 @@ TEST_F(GrowSaveTest, ABonusJustPaidIsKeptWhenThePlayerLeavesAtOnce) {
     }
 }
 
+TEST_F(GrowSaveTest, ABounceEndingAfterThePageTurnedPaysNothingTheNextPageWouldNotShow) {
+    enterGrow({.kind = 0, .balance = 100, .level = 5, .openKinds = 5});
+    // A seed whose next draw pays the bonus.
+    long seed = 1;
+    for (; seed < 1000; ++seed) {
+        srand48(seed);
+        if (static_cast<double>(lrand48()) / 2147483648.0 < 0.1) {
+            break;
+        }
+    }
+    srand48(seed);
+    // The half-second jump ends during the half-second fade to the next page.
+    hamster()->startMove(0);
+    stepSeconds(0.3);
+    tap(kNext);
+    ASSERT_TRUE(stepUntil(
+        [] {
+            return hamster() != nullptr && hamster()->getHamsterImage() &&
+                   store().getInt(DataKey::DATAKEY_INT_GROW_PAGE) == 1 &&
+                   state() == State::FLOW_GROW_START;
+        },
+        200));
+    stepSeconds(1.5);
+    EXPECT_EQ(storedBalance(), 100);
+    EXPECT_EQ(point()->getBalance(), storedBalance());
+}
+
 TEST_F(GrowSaveTest, ATapBonusIsTheLevelInPointsStoredHalfASecondLater) {
     enterGrow({.kind = 0, .balance = 50, .level = 3, .exp = 3293});
     const int bonus = tapUntilBonus();
