@@ -4,6 +4,9 @@
 #include "grow/GrowHamsterMove.h"
 #include "grow/GrowPageButton.h"
 
+#include <string>
+#include <utility>
+
 namespace hamcam::test {
 namespace {
 
@@ -36,6 +39,21 @@ TEST_F(GrowPageTest, ThePageButtonsWrapAroundTheFiveKindsAndRebuildTheScreen) {
         stepSeconds(0.6);
         const std::string stem = data::HamsterDataAccessor::getHamsterImage(turn.to);
         EXPECT_EQ(hamster()->getHamsterImage()->getTexture()->getName(), "chara_" + stem + ".png");
+    }
+}
+
+TEST_F(GrowPageTest, ADamagedStoredPageShowsTheNearestKindWithItsPictures) {
+    const std::pair<int, int> pages[] = {{7, 4}, {-2, 0}};
+    for (const auto& [stored, shown] : pages) {
+        SCOPED_TRACE("stored page " + std::to_string(stored));
+        store().setInt(levelKey(shown), 3);
+        enterGrow({.kind = stored, .balance = 10, .openKinds = 5});
+        const std::string stem = data::HamsterDataAccessor::getHamsterImage(shown);
+        EXPECT_EQ(hamster()->getHamsterImage()->getTexture()->getName(), "chara_" + stem + ".png");
+        EXPECT_EQ(levelLabel()->getNumData(), 3);
+        for (const std::string& line : log().lines()) {
+            EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+        }
     }
 }
 
