@@ -21,7 +21,7 @@ void GrowPageButton::initPageButton(int tag, const std::string& word, engine::Ve
     const std::string stem = "button_star_" + word;
     createButton(stem + "_off.png", stem + "_on.png", stem + "_off.png");
     setButtonScale(BUTTON_SCALE);
-    extensionArea(engine::Size(TOUCH_WIDEN, TOUCH_WIDEN));
+    extensionArea(engine::Size(TOUCH_WIDEN, 0));
     setButtonPosition(position);
     step_ = step;
 }

@@ -11,7 +11,7 @@ namespace grow {
 class GrowPageButton : public NormalButton {
 public:
     static constexpr float BUTTON_SCALE = 1.25f;
-    // Added to the touch area on each side's total, so the narrow arrow is easy to hit.
+    // Added to the width of the touch area, so the narrow arrow is easy to hit.
     static constexpr float TOUCH_WIDEN = 40.0f;
     static constexpr float CHANGE_SECONDS = 0.5f;
 
