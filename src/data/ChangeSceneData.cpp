@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/GameScene.h"
+#include "grow/GrowScene.h"
 #include "harvest/HarvestScene.h"
 #include "lib/SingletonGameState.h"
 #include "logo/LogoScene.h"
@@ -34,7 +35,7 @@ const std::array<SceneEntry, kMaxKind>& sceneTable() {
         {State::FLOW_LOGO_CREATE_CLASS, &logo::LogoScene::createScene},
         {State::FLOW_GAME_CREATE_CLASS, &game::GameScene::createScene},
         {State::FLOW_HARVEST_CREATE_CLASS, &harvest::HarvestScene::createScene},
-        {State::FLOW_GROW_CREATE_CLASS, nullptr},
+        {State::FLOW_GROW_CREATE_CLASS, &grow::GrowScene::createScene},
         {State::FLOW_STAR_CREATE_CLASS, nullptr},
         {State::FLOW_ALBUM_CREATE_CLASS, nullptr},
         {State::FLOW_STARSTORY_CREATE_CLASS, nullptr},

@@ -165,12 +165,13 @@ def timebar_front(colour):
 
 
 def back_score(w, h):
-    """Panel behind the level bar, centred at (205, 300): the level number stands at (45, 260)
-    and the remaining experience starts at (190, 200) on screen."""
+    """Panel behind the level bar, centred at (205, 300): the level number stands at (45, 360)
+    and the remaining experience starts at (190, 300) on screen, 100 points above the bottom
+    edge; the common bar hides the panel below y 236, so "あと" sits just left of the number."""
     c = Canvas(w, h)
     c.rrect(3, 3, w - 3, h - 3, 26, fill=(255, 250, 235, 200), width=3)
     c.text(27, 100, "Lv", 22, fill=TEXT, style="black")
-    c.text(150, h - 20, "あと", 20, fill=TEXT)
+    c.text(150, 115, "あと", 20, fill=TEXT)
     return c.image()
 
 
