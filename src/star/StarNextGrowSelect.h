@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/Actor.h"
+#include "lib/WriteSaveData.h"
+
+namespace star {
+
+// Chooses the star to grow when none is chosen, then starts play. Before the ending only closed
+// stars are drawn; after it any star may be. With every star open and the ending unseen (an
+// ending cut off before its end) there is nothing to draw: the ending runs again instead.
+class StarNextGrowSelect : public Actor, public lib::WriteSaveData {
+public:
+    static StarNextGrowSelect* create();
+    bool init() override;
+
+    // A star 1..30 by the rule above; INIT_VALUE when no star may be drawn.
+    static int drawStar();
+
+    void updateGame(float seconds);
+};
+
+} // namespace star
