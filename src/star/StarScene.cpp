@@ -109,8 +109,9 @@ void StarScene::createStarClasses() {
             content->setInitData(cell);
         }
     }
+    // The profile opens over the box and its page buttons, which would cover its left end.
     placeActors(this, creator,
-                {{StarTag::STAR_CLASS_BOX_PROFILE, State::VIEW_MOST_BACK},
+                {{StarTag::STAR_CLASS_BOX_PROFILE, State::VIEW_FRONT},
                  {StarTag::STAR_CLASS_BOX_PAGE, State::VIEW_MOST_BACK},
                  {StarTag::STAR_CLASS_NEXT_GROW_SELECT, State::VIEW_MOST_BACK}});
 }
