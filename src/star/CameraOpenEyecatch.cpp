@@ -3,7 +3,6 @@
 #include "data/DataKey.h"
 #include "data/StarTag.h"
 #include "data/State.h"
-#include "lib/SingletonGameState.h"
 #include "star/StarCameraPlaceLabel.h"
 #include "star/StarLabelEyecatchBonus.h"
 
@@ -25,15 +24,12 @@ bool CameraOpenEyecatch::init() {
     addEyecatchState(State::FLOW_STAR_START, State::FLOW_STAR_CAMERA, State::FLOW_STAR_START);
     createContentImage("eyecatch_camera.png");
     setPosition(getDisplayWidth() * 0.5f, getDisplayHeight() * 0.5f);
-    schedule(&CameraOpenEyecatch::updateLabels);
+    // The labels exist from the start: a request left standing plays in the first frame of play.
+    createLabels();
     return true;
 }
 
-void CameraOpenEyecatch::updateLabels(float seconds) {
-    if (getState()->state() != State::FLOW_STAR_START) {
-        return;
-    }
-    unschedule(&CameraOpenEyecatch::updateLabels);
+void CameraOpenEyecatch::createLabels() {
     engine::Node* banner = getContentImage();
     if (banner == nullptr) {
         return;

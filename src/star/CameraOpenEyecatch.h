@@ -18,9 +18,9 @@ public:
 
     void createEyecatchAction(engine::Sprite* sprite) override;
 
-    void updateLabels(float seconds);
-
 private:
+    void createLabels();
+
     StarCameraPlaceLabel* placeLabel_ = nullptr;   // child of the banner, owned by the node tree
     StarLabelEyecatchBonus* bonusLabel_ = nullptr; // child of the banner, owned by the node tree
 };

@@ -12,6 +12,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "lib/SingletonGameState.h"
 #include "lib/SingletonReadSaveData.h"
+#include "star/StarNextGrowSelect.h"
 
 #include <string>
 
@@ -95,7 +96,7 @@ void StarContent::updateGame(float seconds) {
     if (!isStateRegister()) {
         return;
     }
-    const int star = getRead()->readIntegerData(DataKey::DATAKEY_INT_GROW_STAR);
+    const int star = StarNextGrowSelect::readGrowStar();
     if (star == data::CommonConstData::INIT_VALUE_INT) {
         return;
     }

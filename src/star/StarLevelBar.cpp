@@ -14,6 +14,7 @@
 #include "star/StarExpTable.h"
 #include "star/StarLevelLabel.h"
 #include "star/StarLevelUpButton.h"
+#include "star/StarNextGrowSelect.h"
 #include "star/StarRemainExpLabel.h"
 #include "star/StarSizeLabel.h"
 
@@ -118,7 +119,7 @@ void StarLevelBar::setUpBar() {
     if (span < 0) {
         stopFullInitBar();
         // A star left at level 10 (the app was killed before the stories began) goes on to them.
-        const int star = getRead()->readIntegerData(DataKey::DATAKEY_INT_GROW_STAR);
+        const int star = StarNextGrowSelect::readGrowStar();
         handOverDue_ = star != data::CommonConstData::INIT_VALUE_INT;
     } else {
         setTimeBarMax(static_cast<float>(span));

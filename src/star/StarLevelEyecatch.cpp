@@ -8,7 +8,6 @@
 #include "engine/ActionInstants.h"
 #include "engine/ActionIntervals.h"
 #include "engine/Sprite.h"
-#include "lib/SingletonGameState.h"
 #include "lib/Sound.h"
 #include "star/StarLevelUpLevelLabel.h"
 
@@ -30,15 +29,12 @@ bool StarLevelEyecatch::init() {
     addEyecatchState(State::FLOW_STAR_START, State::FLOW_STAR_LEVELUP, State::FLOW_STAR_START);
     createContentImage("eyecatch_levelup.png");
     setPosition(getDisplayWidth() * 0.5f, getDisplayHeight() * 0.5f);
-    schedule(&StarLevelEyecatch::updateLabel);
+    // The label exists from the start: a request left standing plays in the first frame of play.
+    createLabel();
     return true;
 }
 
-void StarLevelEyecatch::updateLabel(float seconds) {
-    if (getState()->state() != State::FLOW_STAR_START) {
-        return;
-    }
-    unschedule(&StarLevelEyecatch::updateLabel);
+void StarLevelEyecatch::createLabel() {
     engine::Node* banner = getContentImage();
     levelLabel_ = StarLevelUpLevelLabel::create();
     if (banner != nullptr && levelLabel_ != nullptr) {

@@ -19,9 +19,9 @@ public:
     void createEyecatchAction(engine::Sprite* sprite) override;
     StarLevelUpLevelLabel* getLevelLabel() const { return levelLabel_; }
 
-    void updateLabel(float seconds);
-
 private:
+    void createLabel();
+
     StarLevelUpLevelLabel* levelLabel_ = nullptr; // child of the banner, owned by the node tree
 };
 

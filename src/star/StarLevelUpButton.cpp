@@ -13,6 +13,7 @@
 #include "lib/Sound.h"
 #include "star/StarAbsorbEffectFactory.h"
 #include "star/StarLevelBar.h"
+#include "star/StarNextGrowSelect.h"
 #include "star/StarPointLabel.h"
 #include "star/StarRemainExpLabel.h"
 
@@ -124,8 +125,7 @@ void StarLevelUpButton::updateGame(float seconds) {
         state == State::FLOW_STAR_SELECT) {
         return;
     }
-    const bool noStar = getRead()->readIntegerData(DataKey::DATAKEY_INT_GROW_STAR) ==
-                        data::CommonConstData::INIT_VALUE_INT;
+    const bool noStar = StarNextGrowSelect::readGrowStar() == data::CommonConstData::INIT_VALUE_INT;
     const int amount = calcOnceExp();
     if (amount < 1 || noStar || data::StarDataAccessor::isStarMaxLevel()) {
         disableButton();

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "lib/SingletonReadSaveData.h"
+#include "star/StarNextGrowSelect.h"
 
 #include <string>
 
@@ -40,7 +41,7 @@ void StarName::updateGame(float seconds) {
     if (!isStateRegister()) {
         return;
     }
-    const int star = getRead()->readIntegerData(data::DataKey::DATAKEY_INT_GROW_STAR);
+    const int star = StarNextGrowSelect::readGrowStar();
     if (star == data::CommonConstData::INIT_VALUE_INT) {
         return;
     }

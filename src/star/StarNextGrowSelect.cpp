@@ -53,12 +53,20 @@ int StarNextGrowSelect::drawStar() {
     return star;
 }
 
+int StarNextGrowSelect::readGrowStar() {
+    const int star =
+        lib::SingletonReadSaveData::getInstance()->readIntegerData(DataKey::DATAKEY_INT_GROW_STAR);
+    if (star < 1 || star > data::GameConstData::MAX_STAR_NUM) {
+        return data::CommonConstData::INIT_VALUE_INT;
+    }
+    return star;
+}
+
 void StarNextGrowSelect::updateGame(float seconds) {
     if (!isStateRegister()) {
         return;
     }
-    if (getRead()->readIntegerData(DataKey::DATAKEY_INT_GROW_STAR) ==
-        data::CommonConstData::INIT_VALUE_INT) {
+    if (readGrowStar() == data::CommonConstData::INIT_VALUE_INT) {
         const int star = drawStar();
         if (star == data::CommonConstData::INIT_VALUE_INT) {
             engine::log("育てる星がないのでエンディングへ");

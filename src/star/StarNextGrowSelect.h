@@ -15,6 +15,9 @@ public:
 
     // A star 1..30 by the rule above; INIT_VALUE when no star may be drawn.
     static int drawStar();
+    // The stored star being grown, 1..30; INIT_VALUE when none is chosen or the stored number is
+    // no star at all (which is then drawn again rather than drawn as a missing picture).
+    static int readGrowStar();
 
     void updateGame(float seconds);
 };

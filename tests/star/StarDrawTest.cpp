@@ -45,6 +45,22 @@ TEST_F(StarDrawTest, BeforeTheEndingOnlyTheClosedStarIsDrawn) {
     }
 }
 
+TEST_F(StarDrawTest, AStoredNumberThatIsNoStarIsDrawnAgain) {
+    for (int stored : {0, 31, -5, 1000}) {
+        SCOPED_TRACE(stored);
+        store().setInt(DataKey::DATAKEY_INT_GROW_STAR, stored);
+        enterStar();
+        const int chosen = storedInt(DataKey::DATAKEY_INT_GROW_STAR);
+        EXPECT_GE(chosen, 1);
+        EXPECT_LE(chosen, 30);
+        step();
+        auto* starContent = actor<star::StarContent>(StarTag::STAR_CLASS_CONTENT);
+        ASSERT_NE(starContent, nullptr);
+        EXPECT_NE(starContent->getStarSprite(), nullptr);
+    }
+    EXPECT_FALSE(log().contains("not found"));
+}
+
 TEST_F(StarDrawTest, NeverAnOpenStarBeforeTheEnding) {
     for (int star = 1; star <= 30; star += 2) {
         store().setBool(openKey(star), true);
