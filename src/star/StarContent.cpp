@@ -46,6 +46,8 @@ bool StarContent::init() {
 }
 
 void StarContent::createStar(int star) {
+    // A star chosen just now starts at the first size.
+    size_ = getRead()->readFloatData(DataKey::DATAKEY_FLOAT_SIZE_STAR);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kStarSheet);
     sprite_ = engine::Sprite::createWithSpriteFrameName("star_" + std::to_string(star) + ".png");
     if (sprite_ == nullptr) {

@@ -12,6 +12,7 @@
 #include "lib/SingletonGameState.h"
 #include "lib/SingletonReadSaveData.h"
 #include "star/StarLevelBar.h"
+#include "star/StarLevelLabel.h"
 #include "star/StarRandom.h"
 
 namespace star {
@@ -62,6 +63,21 @@ int StarNextGrowSelect::readGrowStar() {
     return star;
 }
 
+void StarNextGrowSelect::startNewStar(int star) {
+    writeIntegerData(DataKey::DATAKEY_INT_GROW_STAR, star);
+    // A new star starts from nothing, whatever an interrupted reset after the last one left.
+    writeIntegerData(DataKey::DATAKEY_INT_LEVEL_STAR, 1);
+    writeIntegerData(DataKey::DATAKEY_INT_EXP_STAR, 0);
+    writeFloatData(DataKey::DATAKEY_FLOAT_SIZE_STAR, data::GameConstData::STAR_SCALE);
+    engine::Node* scene = getScene();
+    if (auto* bar = childByTag<StarLevelBar>(scene, data::StarTag::STAR_CLASS_BAR_LEVEL)) {
+        bar->setBarTime(0);
+    }
+    if (auto* level = childByTag<StarLevelLabel>(scene, data::StarTag::STAR_CLASS_LABEL_LEVEL)) {
+        level->updateInfo(0);
+    }
+}
+
 void StarNextGrowSelect::updateGame(float seconds) {
     if (!isStateRegister()) {
         return;
@@ -79,10 +95,7 @@ void StarNextGrowSelect::updateGame(float seconds) {
             }
             return;
         }
-        writeIntegerData(DataKey::DATAKEY_INT_GROW_STAR, star);
-        if (auto* bar = childByTag<StarLevelBar>(getScene(), data::StarTag::STAR_CLASS_BAR_LEVEL)) {
-            bar->setBarTime(0);
-        }
+        startNewStar(star);
     }
     getState()->changeState(State::FLOW_STAR_START);
 }

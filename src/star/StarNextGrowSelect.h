@@ -20,6 +20,10 @@ public:
     static int readGrowStar();
 
     void updateGame(float seconds);
+
+private:
+    // Stores `star` as the one being grown, at level 1 with no experience and the first size.
+    void startNewStar(int star);
 };
 
 } // namespace star

@@ -3,6 +3,7 @@
 #include "data/ChangeSceneData.h"
 #include "engine/Sprite.h"
 #include "star/StarContent.h"
+#include "star/StarLevelLabel.h"
 #include "star/StarNextGrowSelect.h"
 
 #include <set>
@@ -59,6 +60,29 @@ TEST_F(StarDrawTest, AStoredNumberThatIsNoStarIsDrawnAgain) {
         EXPECT_NE(starContent->getStarSprite(), nullptr);
     }
     EXPECT_FALSE(log().contains("not found"));
+}
+
+TEST_F(StarDrawTest, ANewStarStartsFromNothingWhateverWasLeftStored) {
+    // The last star's reset was cut short: no star chosen, but its level and size remain.
+    growing(7, 10, 241, 500);
+    store().setInt(DataKey::DATAKEY_INT_GROW_STAR, data::CommonConstData::INIT_VALUE_INT);
+    enterStar();
+    step(5);
+    EXPECT_GE(storedInt(DataKey::DATAKEY_INT_GROW_STAR), 1);
+    EXPECT_EQ(storedLevel(), 1);
+    EXPECT_EQ(storedExp(), 0);
+    EXPECT_FLOAT_EQ(store().getFloat(DataKey::DATAKEY_FLOAT_SIZE_STAR), 0.1f);
+    EXPECT_FALSE(store().getBool(DataKey::DATAKEY_BOOL_STAR_ANIMATION));
+    EXPECT_FALSE(log().contains("シーン 7"));
+    auto* starContent = actor<star::StarContent>(StarTag::STAR_CLASS_CONTENT);
+    ASSERT_NE(starContent, nullptr);
+    ASSERT_NE(starContent->getStarSprite(), nullptr);
+    EXPECT_FLOAT_EQ(starContent->getStarSprite()->getScale(), 0.109375f);
+    EXPECT_FALSE(button()->isDisableButton());
+    EXPECT_EQ(balance(), 500);
+    auto* level = actor<star::StarLevelLabel>(StarTag::STAR_CLASS_LABEL_LEVEL);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getNumData(), 1);
 }
 
 TEST_F(StarDrawTest, NeverAnOpenStarBeforeTheEnding) {
