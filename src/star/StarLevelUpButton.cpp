@@ -57,6 +57,13 @@ bool StarLevelUpButton::init() {
     return true;
 }
 
+void StarLevelUpButton::touchMoveInfo(engine::Vec2 p, int touchId) {
+    NormalButton::touchMoveInfo(p, touchId);
+    if (!isTouchButton(p)) {
+        pressed_ = false;
+    }
+}
+
 void StarLevelUpButton::executeContent() {
     pressed_ = false;
 }

@@ -20,6 +20,9 @@ public:
     void executeContent() override;
     using NormalButton::executeContent;
     void executeRollOnButton(bool pressed) override { pressed_ = pressed; }
+    // A finger that moves while the button takes no touches (the level-up banner) or moves off
+    // it has left it: pouring resumes only with a new touch.
+    void touchMoveInfo(engine::Vec2 p, int touchId) override;
 
     // The amount of one frame: 0 without a point, else at least 1 and never more than the
     // balance, a hundredth of the span or what the bar still holds.

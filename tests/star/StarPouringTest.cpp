@@ -115,6 +115,32 @@ TEST_F(StarPouringTest, LeavingAtOnceKeepsTheSpendingWithTheExperience) {
     }
 }
 
+TEST_F(StarPouringTest, AFingerThatMovesDuringTheBannerHasLeftTheButton) {
+    struct Case {
+        const char* name;
+        engine::Vec2 to;
+    };
+    const Case cases[] = {{"a little, still on the button", {552.0f, 331.0f}},
+                          {"off the button", {320.0f, 700.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        growing(5, 1, 0, 1000);
+        enterStar();
+        step(2);
+        press(kLevelUpButton);
+        ASSERT_TRUE(stepUntilState(State::FLOW_STAR_LEVELUP, 30));
+        move(c.to);
+        ASSERT_TRUE(stepUntilState(State::FLOW_STAR_START, 140));
+        step(30);
+        // Nothing poured after the level-up, and nothing left pending.
+        EXPECT_EQ(storedExp(), 9);
+        EXPECT_EQ(balance(), 991);
+        EXPECT_EQ(button()->getPendingExp(), 0);
+        release(c.to);
+        step();
+    }
+}
+
 TEST_F(StarPouringTest, ACancelledTouchStopsPouringAndCommits) {
     growing(5, 1, 0, 1000);
     openStars(2); // span 103: one point a frame
