@@ -13,6 +13,7 @@
 #include "neglect/NeglectHarvestScene.h"
 #include "option/OptionScene.h"
 #include "staffroll/StaffRollScene.h"
+#include "star/StarScene.h"
 #include "tutorial/TutorialScene.h"
 
 #include <array>
@@ -36,7 +37,7 @@ const std::array<SceneEntry, kMaxKind>& sceneTable() {
         {State::FLOW_GAME_CREATE_CLASS, &game::GameScene::createScene},
         {State::FLOW_HARVEST_CREATE_CLASS, &harvest::HarvestScene::createScene},
         {State::FLOW_GROW_CREATE_CLASS, &grow::GrowScene::createScene},
-        {State::FLOW_STAR_CREATE_CLASS, nullptr},
+        {State::FLOW_STAR_CREATE_CLASS, &star::StarScene::createScene},
         {State::FLOW_ALBUM_CREATE_CLASS, nullptr},
         {State::FLOW_STARSTORY_CREATE_CLASS, nullptr},
         {State::FLOW_STARSTORY2_CREATE_CLASS, nullptr},

@@ -201,7 +201,7 @@ def build() -> Manifest:
     P(Picture("effect_light_left.png", *BG_SCALED, pic.light_beam("left")))
     P(Picture("effect_light_right.png", *BG_SCALED, pic.light_beam("right")))
     P(Picture("back_starname.png", 300, 60, pic.back_starname))
-    P(Picture("timebar_level_star_back.png", 300, 110, pic.timebar_back((200, 160, 240), "ほしの せいちょう")))
+    P(Picture("timebar_level_star_back.png", 300, 110, pic.timebar_back((200, 160, 240), "せいちょう", caption_x=62)))
     P(Picture("timebar_level_star_front.png", 216, 20, pic.timebar_front((250, 200, 70))))
     P(Picture("eyecatch_camera.png", 560, 300, pic.eyecatch_camera))
     numbers = range(1, len(stars.STARS) + 1)

@@ -143,12 +143,13 @@ def profile_plate(kind):
     return draw
 
 
-def timebar_back(colour, caption):
-    """Frame of a level bar: a caption on top, the slot the front picture fills at (+30, -32)."""
+def timebar_back(colour, caption, caption_x=None):
+    """Frame of a level bar: a caption on top, the slot the front picture fills at (+30, -32).
+    caption_x moves the caption's centre (default over the slot's centre)."""
     def draw(w, h):
         c = Canvas(w, h)
         c.rrect(2, 2, w - 2, h - 2, 18, fill=(255, 252, 244, 235), width=3)
-        c.text(w / 2 + 30, h * 0.3, caption, 20, fill=TEXT)
+        c.text(w / 2 + 30 if caption_x is None else caption_x, h * 0.3, caption, 20, fill=TEXT)
         sx, sy, sw, sh = w / 2 + 30, h / 2 + 32, 224, 28
         c.rrect(sx - sw / 2, sy - sh / 2, sx + sw / 2, sy + sh / 2, sh / 2, fill=(90, 80, 80), width=3)
         return c.image()
@@ -165,13 +166,15 @@ def timebar_front(colour):
 
 
 def back_score(w, h):
-    """Panel behind the level bar, centred at (205, 300): the level number stands at (45, 360)
-    and the remaining experience starts at (190, 300) on screen, 100 points above the bottom
-    edge; the common bar hides the panel below y 236, so "あと" sits just left of the number."""
+    """Panel behind the level bar, centred at (205, 300) on screen, above the 100-point band at
+    the bottom: the level number stands at (45, 360) and the remaining experience starts at
+    (190, 300). The panel ends above the common bar (its top at 236), which it would cover."""
     c = Canvas(w, h)
-    c.rrect(3, 3, w - 3, h - 3, 26, fill=(255, 250, 235, 200), width=3)
+    bottom = 170
+    c.rrect(3, 3, w - 3, bottom, 26, fill=(255, 250, 235, 200), width=3)
     c.text(27, 100, "Lv", 22, fill=TEXT, style="black")
-    c.text(150, 115, "あと", 20, fill=TEXT)
+    # Just left of the remaining experience, which starts at x 180 on the line y 115.
+    c.text(150, 117, "あと", 20, fill=TEXT)
     return c.image()
 
 
