@@ -10,6 +10,7 @@
 #include "data/State.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "harvest/effects/BaseHamsterEffect.h"
 #include "lib/SingletonReadSaveData.h"
 
 #include <array>
@@ -97,6 +98,10 @@ void AlbumViewPanel::createSoundEffect(data::HamsterBridgeData* food) {
     const int kind = albumFoodKind(*food);
     if (kind < 0 || kind >= static_cast<int>(kEffectDispatchers.size())) {
         engine::log("図鑑の食べ物の種類がない %s", food->getSaveKey().c_str());
+        // No dispatcher will replace the previous food's sound picture: take it off here.
+        if (getChildByTag(harvest::BaseHamsterEffect::ALBUM_EFFECT_TAG) != nullptr) {
+            removeChildByTag(harvest::BaseHamsterEffect::ALBUM_EFFECT_TAG);
+        }
         return;
     }
     if (auto* dispatcher =
