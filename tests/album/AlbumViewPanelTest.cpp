@@ -202,3 +202,43 @@ TEST_F(AlbumViewPanelTest, EveryFoodOfEveryKindOpensWithAllItsPictures) {
 
 } // namespace
 } // namespace hamcam::test
+
+namespace hamcam::test {
+namespace {
+
+class AlbumBackButtonTest : public AlbumTestFixture {
+protected:
+    static engine::Vec2 backButton() {
+        engine::Node* back = runningLayer()->getChildByTag(AlbumTag::ALBUM_CLASS_BUTTON_BACK);
+        return back != nullptr ? back->getPosition() : engine::Vec2();
+    }
+};
+
+TEST_F(AlbumBackButtonTest,
+       UnderAnOpenPanelTheBackButtonDoesNothingAndOnTheGridItLeavesForTheGrowScreen) {
+    catchFood("golden_apple", 3);
+    enterAlbum(kGolden);
+    tapFood("golden_apple");
+    step();
+    ASSERT_EQ(state(), State::FLOW_ALBUM_VIEW);
+    tap(backButton());
+    step();
+    EXPECT_EQ(state(), State::FLOW_ALBUM_VIEW);
+    EXPECT_EQ(changer()->getSceneKind(), SceneId::SCENE_ALBUM);
+    EXPECT_FALSE(log().contains("シーン 4"));
+
+    tap(onPanel(AlbumTag::ALBUM_CLASS_BUTTON_PANEL_CLOSE));
+    step(2);
+    tap(backButton());
+    if (data::ChangeSceneData().hasScene(SceneId::SCENE_GROW)) {
+        EXPECT_EQ(changer()->getSceneKind(), SceneId::SCENE_GROW);
+        engine::TransitionScene* fade = director().getRunningScene()->asTransition();
+        ASSERT_NE(fade, nullptr);
+        EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
+    } else {
+        EXPECT_TRUE(log().contains("シーン 4 はまだないので切り替えない"));
+    }
+}
+
+} // namespace
+} // namespace hamcam::test
