@@ -113,6 +113,24 @@ TEST_F(AlbumViewPanelTest, OpeningTwoFoodsInARowLeavesOnlyTheSecondFoodsParts) {
     EXPECT_EQ(placeholders(runningLayer()), 0);
 }
 
+// A food shown with no catch counted (the developer preset that opens every food does this)
+// shows 0, not the count of the food opened before it.
+TEST_F(AlbumViewPanelTest, AFoodWithNoCountShowsZeroAfterAFoodWithMany) {
+    catchFood("golden_watermelon", 12);
+    catchFood("golden_apple", 0);
+    enterAlbum(kGolden);
+    tapFood("golden_watermelon");
+    step();
+    ASSERT_EQ(numberOn(AlbumTag::ALBUM_CLASS_LABEL_ALL_NUM), 12);
+    closePanel();
+    tapFood("golden_apple");
+    step();
+    ASSERT_EQ(state(), State::FLOW_ALBUM_VIEW);
+    EXPECT_EQ(numberOn(AlbumTag::ALBUM_CLASS_LABEL_ALL_NUM), 0);
+    EXPECT_EQ(numberOn(AlbumTag::ALBUM_CLASS_LABEL_POINT),
+              food(kGolden, "golden_apple")->getPoint());
+}
+
 TEST_F(AlbumViewPanelTest, ClosingGivesTheGridBackAndTheBackButtonItsTaps) {
     catchFood("golden_apple", 3);
     enterAlbum(kGolden);
