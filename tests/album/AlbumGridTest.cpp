@@ -3,8 +3,6 @@
 #include "album/AlbumBoardBridgeData.h"
 #include "base/BaseCreator.h"
 
-#include <algorithm>
-
 namespace hamcam::test {
 namespace {
 
