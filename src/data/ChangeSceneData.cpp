@@ -1,5 +1,6 @@
 #include "data/ChangeSceneData.h"
 
+#include "album/AlbumScene.h"
 #include "data/CommonConstData.h"
 #include "data/State.h"
 #include "ending/EndingScene.h"
@@ -38,7 +39,7 @@ const std::array<SceneEntry, kMaxKind>& sceneTable() {
         {State::FLOW_HARVEST_CREATE_CLASS, &harvest::HarvestScene::createScene},
         {State::FLOW_GROW_CREATE_CLASS, &grow::GrowScene::createScene},
         {State::FLOW_STAR_CREATE_CLASS, &star::StarScene::createScene},
-        {State::FLOW_ALBUM_CREATE_CLASS, nullptr},
+        {State::FLOW_ALBUM_CREATE_CLASS, &album::AlbumScene::createScene},
         {State::FLOW_STARSTORY_CREATE_CLASS, nullptr},
         {State::FLOW_STARSTORY2_CREATE_CLASS, nullptr},
         {State::FLOW_STARSTORY3_CREATE_CLASS, nullptr},

@@ -118,7 +118,8 @@ def back_album(w, h):
             if (i + j) % 2 == 0:
                 x, y = i * 90 + 20, j * 95 + 40
                 c.star(x, y, 10, 4, 5, -90, fill=(255, 255, 255, 150), outline=None, width=0)
-    c.rrect(40, 285, w - 40, 810, 30, fill=(255, 255, 255, 150), width=3)
+    # Frames the scrolling grid's window (design y 280..760) and leaves the bar on its right.
+    c.rrect(60, 195, w - 60, 690, 30, fill=(255, 255, 255, 150), width=3)
     c.text(w / 2, 60, "たべものずかん", 40, fill=WHITE, stroke=6, stroke_fill=(220, 110, 130))
     return c.image().convert("RGB")
 

@@ -1,0 +1,23 @@
+#include "album/AlbumPanelPicture.h"
+
+#include "data/HamsterBridgeData.h"
+#include "engine/Sprite.h"
+
+namespace album {
+
+void AlbumPanelPicture::setInitData(BaseBridgeData* data) {
+    auto* food = dynamic_cast<data::HamsterBridgeData*>(data);
+    if (food == nullptr) {
+        return;
+    }
+    if (picture_ != nullptr) {
+        removeChild(picture_, true);
+        picture_ = nullptr;
+    }
+    picture_ = createPicture(*food);
+    if (picture_ != nullptr) {
+        addChild(picture_);
+    }
+}
+
+} // namespace album
