@@ -250,6 +250,8 @@ TEST_F(AlbumBackButtonTest,
     tap(backButton());
     if (data::ChangeSceneData().hasScene(SceneId::SCENE_GROW)) {
         EXPECT_EQ(changer()->getSceneKind(), SceneId::SCENE_GROW);
+        // The switch is applied at the end of the next frame.
+        step();
         engine::TransitionScene* fade = director().getRunningScene()->asTransition();
         ASSERT_NE(fade, nullptr);
         EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
