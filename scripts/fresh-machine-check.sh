@@ -230,7 +230,7 @@ inside() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HAMCAM_SKIP_SANITIZERS=1 /bin/bash -c "cd /root/hamcam && $1"
 }
-install_deps() { inside "apt-get update && bash scripts/install-deps.sh"; }
+install_deps() { inside "bash scripts/install-deps.sh"; }
 step install fetches install_deps
 step test local inside "bash scripts/test.sh"
 step demo local inside "bash scripts/play.sh"
