@@ -24,12 +24,11 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
+#include "engine/RendererNative.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/Texture2D.h"
-
-#include "RendererImpl.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -184,9 +183,9 @@ public:
     DirectScene(int count, const Pictures& pictures, Upright upright)
         : at_(placements(count, pictures.side)), half_(count / 2), side_(pictures.side),
           upright_(upright) {
-        sdl_ = stage->renderer->impl()->sdl;
-        batchTexture_ = stage->renderer->impl()->textureFor(pictures.batch.get());
-        looseTexture_ = stage->renderer->impl()->textureFor(pictures.loose.get());
+        sdl_ = engine::nativeRenderer(*stage->renderer);
+        batchTexture_ = engine::nativeTexture(*stage->renderer, pictures.batch.get());
+        looseTexture_ = engine::nativeTexture(*stage->renderer, pictures.loose.get());
         batchVertices_.reserve(static_cast<std::size_t>(half_) * 6);
         looseVertices_.reserve(static_cast<std::size_t>(count - half_) * 6);
     }

@@ -64,6 +64,8 @@ const std::map<std::string, bool Options::*>& flagOptions() {
         {"--headless", &Options::headless},
         {"--dump-store", &Options::dumpStore},
         {"--no-java", &Options::noJava},
+        {"--verbose", &Options::verbose},
+        {"-v", &Options::verbose},
         {"--help", &Options::help},
         {"-h", &Options::help},
     };
@@ -129,11 +131,15 @@ std::string usageText(const std::string& program) {
            "\n"
            "  --headless          no window; fixed 1/60 s frames as fast as possible\n"
            "  --script FILE       run the commands of FILE (one a line, # comments)\n"
-           "  --store FILE        settings store file (default: writable folder/settings.sqlite)\n"
+           "  --store FILE        settings store file (default: writable folder/settings.sqlite;\n"
+           "                      the headless demo keeps a fresh one in its own folder)\n"
            "  --assets DIR        asset folder (default: the source tree's assets/)\n"
            "  --seed N            seed the random generator with N instead of the time\n"
            "  --clock DATETIME    start the local wall clock at YYYY-MM-DDTHH:MM:SS\n"
-           "  --log FILE          also write the engine log to FILE\n"
+           "  --log FILE          write the game's log to FILE (default: writable "
+           "folder/hamcam.log,\n"
+           "                      the demo's own folder for the demo); --log - for the terminal\n"
+           "  --verbose, -v       also show the game's log on the terminal\n"
            "  --dump-store        after the run print every key as KEY<TAB>TYPE<TAB>VALUE\n"
            "  --bridge-log FILE   log of the calls the Java side receives\n"
            "  --no-java           run without the Java side of the bridge\n"
@@ -144,8 +150,8 @@ std::string usageText(const std::string& program) {
            "  drag X1 Y1 X2 Y2 SECONDS | background | foreground\n"
            "  clock YYYY-MM-DDTHH:MM:SS | advance SECONDS | screenshot FILE\n"
            "  set KEY int|float|bool|string VALUE | quit\n"
-           "Headless without --script runs the demo script and prints where its screenshots "
-           "went.\n";
+           "Headless without --script plays the demo from a fresh store in a new folder of the\n"
+           "temporary directory, and prints where its screenshots and log went.\n";
 }
 
 } // namespace desktop

@@ -15,8 +15,9 @@ struct Options {
     std::optional<std::string> assetsDir;
     std::optional<long> seed;
     std::optional<std::time_t> startClock;
-    std::string startClockText; // as written, for messages
-    std::optional<std::string> logFile;
+    std::string startClockText;         // as written, for messages
+    std::optional<std::string> logFile; // "-" sends the log to the terminal only
+    bool verbose = false;               // the log also goes to the terminal
     bool dumpStore = false;
     // For the Java side of the bridge: accepted here, used by whoever runs the Java activity.
     std::optional<std::string> bridgeLogFile;

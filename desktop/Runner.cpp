@@ -11,6 +11,10 @@
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -30,7 +34,7 @@ RunContext defaultRunContext() {
     RunContext context;
     context.defaultAssetsDir = HAMCAM_SOURCE_ASSETS;
     context.demoScript = HAMCAM_DEMO_SCRIPT;
-    context.demoScreenshotDir = "hamcam-screenshots";
+    context.defaultLogFile = engine::FileUtils::instance().getWritablePath() + "hamcam.log";
     return context;
 }
 
@@ -70,8 +74,10 @@ public:
         if (logFileSet) {
             engine::setLogFile("");
         }
+        engine::setLogQuiet(wasQuiet);
     }
     bool logFileSet = false;
+    bool wasQuiet = engine::logQuiet();
 };
 
 std::string absolute(const std::string& path) {
@@ -80,19 +86,50 @@ std::string absolute(const std::string& path) {
     return ec ? path : full.lexically_normal().string();
 }
 
+// The demo's folder: the context's, or a new one of its own for this run. False with `error`
+// when it cannot be made.
+bool makeDemoFolder(const RunContext& context, std::string& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!context.demoScreenshotDir.empty()) {
+        folder = absolute(context.demoScreenshotDir);
+        fs::create_directories(folder, ec);
+        return true;
+    }
+    fs::path parent = context.demoParentDir;
+    if (parent.empty()) {
+        parent = fs::temp_directory_path(ec);
+        if (ec) {
+            parent = "/tmp";
+        }
+    }
+    std::string pattern = (parent / "hamcam-demo-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        error =
+            "cannot make a folder for the demo in " + parent.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    folder = absolute(pattern);
+    return true;
+}
+
+// Where the game's log goes: a file, or "" for the terminal.
+std::string logTarget(const Options& options, const RunContext& context,
+                      const std::string& demoFolder) {
+    if (options.logFile) {
+        return *options.logFile == "-" ? std::string() : *options.logFile;
+    }
+    if (context.defaultLogFile.empty()) {
+        return {};
+    }
+    return demoFolder.empty() ? context.defaultLogFile : demoFolder + "/hamcam.log";
+}
+
 } // namespace
 
 int runDesktop(const Options& options, engine::Application& app, const RunContext& context) {
     std::ostream& err = *context.err;
     RunScope scope;
-
-    if (options.logFile) {
-        if (!engine::setLogFile(*options.logFile)) {
-            err << "hamcam: --log: cannot write " << *options.logFile << "\n";
-            return kExitUsage;
-        }
-        scope.logFileSet = true;
-    }
 
     // The whole script is checked before anything starts, so a typo on the last line does not
     // cost a run.
@@ -113,9 +150,26 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
             err << "hamcam: the demo script is missing: " << error << "\n";
             return kExitUsage;
         }
+        if (!makeDemoFolder(context, screenshotDir, error)) {
+            err << "hamcam: " << error << "\n";
+            return kExitFailed;
+        }
         haveScript = true;
         demo = true;
-        screenshotDir = absolute(context.demoScreenshotDir);
+    }
+
+    const std::string logFile = logTarget(options, context, screenshotDir);
+    if (!logFile.empty()) {
+        if (!engine::setLogFile(logFile)) {
+            err << "hamcam: --log: cannot write " << logFile << "\n";
+            return kExitUsage;
+        }
+        scope.logFileSet = true;
+        engine::setLogQuiet(!options.verbose);
+        err << "hamcam: the game's log is in " << absolute(logFile) << "\n";
+    }
+    if (demo) {
+        err << "hamcam: playing the demo in " << screenshotDir << "\n";
     }
 
     const std::string assets = options.assetsDir.value_or(context.defaultAssetsDir);
@@ -132,8 +186,9 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
     files.setSearchPaths({});
     files.addAssetRoot(assets);
 
-    const std::string store =
-        options.storeFile.value_or(files.getWritablePath() + "settings.sqlite");
+    // The demo plays from a store of its own, never from the player's.
+    const std::string store = options.storeFile.value_or(
+        demo ? screenshotDir + "/settings.sqlite" : files.getWritablePath() + "settings.sqlite");
     if (!engine::SettingsStore::instance().open(store)) {
         engine::log("hamcam: cannot make the store %s; settings last for this run only",
                     store.c_str());

@@ -29,11 +29,19 @@ struct RunContext {
     std::ostream* err = &std::cerr; // errors, screenshot reports
     BridgeHost* bridge = nullptr;   // not used with --no-java
     std::string defaultAssetsDir;   // used when --assets is not given
-    std::string demoScript;         // headless without --script runs this
-    std::string demoScreenshotDir;  // where the demo's screenshots go
+    // Without --log the game's log goes to this file (the demo's to its own folder), and not to
+    // the terminal unless --verbose; empty sends it to the terminal.
+    std::string defaultLogFile;
+    std::string demoScript; // headless without --script runs this
+    // The demo's folder (screenshots, and its store and log unless given) when set; else each
+    // demo run makes a new "hamcam-demo-XXXXXX" folder in demoParentDir (empty: the temporary
+    // directory), so that it starts from a fresh store and never touches the player's.
+    std::string demoScreenshotDir;
+    std::string demoParentDir;
 };
 
-// The context of the installed executable: the source tree's assets and demo script.
+// The context of the installed executable: the source tree's assets and demo script, the log in
+// the writable folder.
 RunContext defaultRunContext();
 
 // Exit codes of a run.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game, and plays it: in a window when a display is there
-# ($DISPLAY or $WAYLAND_DISPLAY), otherwise the headless demo, which prints where its screenshots
-# went. Extra arguments go to hamcam (see hamcam --help). Safe to run again and again.
+# ($DISPLAY or $WAYLAND_DISPLAY), otherwise the headless demo, which plays from a fresh store in a
+# new folder of the temporary directory and prints where its screenshots and log went. Extra
+# arguments go to hamcam (see hamcam --help; --verbose shows the game's log). Safe to run again
+# and again; the player's own save is never used by the demo.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${HAMCAM_BUILD_DIR:-$root/build}"
@@ -11,7 +13,7 @@ bash "$root/scripts/install-deps.sh"
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
   cmake -S "$root" -B "$build" -G Ninja
 fi
-cmake --build "$build" --target hamcam -j"$(nproc)"
+cmake --build "$build" --target hamcam -j"${HAMCAM_JOBS:-$(nproc)}"
 
 hamcam="$build/desktop/hamcam"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

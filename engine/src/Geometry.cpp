@@ -43,11 +43,11 @@ Rect AffineTransform::applyToRect(const Rect& rect) const {
                              apply(Vec2(rect.getMaxX(), rect.getMaxY())),
                              apply(Vec2(rect.getMinX(), rect.getMaxY()))};
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
+    for (const Vec2& corner : corners) {
+        x0 = std::min(x0, corner.x);
+        x1 = std::max(x1, corner.x);
+        y0 = std::min(y0, corner.y);
+        y1 = std::max(y1, corner.y);
     }
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }

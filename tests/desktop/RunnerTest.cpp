@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/LayerColor.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -291,6 +294,44 @@ TEST_F(RunnerTest, MissingAssetFolderIsAnError) {
     EXPECT_EQ(run("frames 1\n"), desktop::kExitUsage);
     EXPECT_NE(err_.str().find("--assets: " + *options_.assetsDir + " is not a folder"),
               std::string::npos);
+}
+
+TEST_F(RunnerTest, GameLogGoesToItsFileUnlessTheTerminalIsAskedFor) {
+    // A missing default asset folder is one line of the game's log.
+    options_.assetsDir.reset();
+    context_.defaultAssetsDir = (dir_ / "no-assets").string();
+    const fs::path defaultLog = dir_ / "default.log";
+    context_.defaultLogFile = defaultLog.string();
+    struct Case {
+        const char* label;
+        std::optional<std::string> logOption;
+        bool verbose;
+        bool inFile;
+        bool onTerminal;
+    };
+    for (const Case& c : {Case{"default", std::nullopt, false, true, false},
+                          Case{"--log -", "-", false, false, true},
+                          Case{"--verbose", std::nullopt, true, true, true}}) {
+        fs::remove(defaultLog);
+        err_.str("");
+        options_.logFile = c.logOption;
+        options_.verbose = c.verbose;
+        ::testing::internal::CaptureStderr();
+        const int code = run("frames 1\n");
+        const std::string terminal = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(code, desktop::kExitOk) << c.label << "\n" << err_.str();
+        std::ifstream in(defaultLog);
+        const std::string file((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(file.find("asset folder") != std::string::npos, c.inFile) << c.label;
+        EXPECT_EQ(terminal.find("asset folder") != std::string::npos, c.onTerminal) << c.label;
+        EXPECT_EQ(err_.str().find("the game's log is in " + defaultLog.string()) !=
+                      std::string::npos,
+                  c.inFile)
+            << c.label << "\n"
+            << err_.str();
+        EXPECT_FALSE(engine::logQuiet()) << c.label; // the run leaves the log as it found it
+    }
 }
 
 TEST(DumpLineTest, KeepsEveryEntryOnOneLine) {

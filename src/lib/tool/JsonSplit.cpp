@@ -1,39 +1,29 @@
 #include "lib/tool/JsonSplit.h"
 
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <cstdio>
-#include <string_view>
 
 namespace lib::tool {
 
 namespace {
 
-// Iterative so that nesting depth costs heap, not stack; UTF-8 checked so that a broken name
-// never reaches a label.
-constexpr unsigned kParseFlags =
-    rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
-
-// Editors on some systems save UTF-8 with a byte-order mark; it is not part of the JSON.
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-JsonSplit::JSON_DATA toJsonData(const rapidjson::Value& name, const rapidjson::Value& value) {
+JsonSplit::JSON_DATA toJsonData(const engine::JsonMember& member) {
     JsonSplit::JSON_DATA field;
-    field.name.assign(name.GetString(), name.GetStringLength());
-    if (value.IsNumber()) {
+    field.name = member.name;
+    const engine::JsonValue& value = member.value;
+    if (value.isNumber()) {
         char text[32];
-        std::snprintf(text, sizeof(text), "%g", value.GetDouble());
+        std::snprintf(text, sizeof(text), "%g", value.asNumber());
         field.value = text;
         field.type = JsonSplit::JSON_TYPE_NUMBER;
-    } else if (value.IsBool()) {
-        field.value = value.GetBool() ? "TRUE" : "FALSE";
+    } else if (value.isBool()) {
+        field.value = value.asBool() ? "TRUE" : "FALSE";
         field.type = JsonSplit::JSON_TYPE_BOOL;
-    } else if (value.IsString()) {
-        field.value.assign(value.GetString(), value.GetStringLength());
+    } else if (value.isString()) {
+        field.value = value.asString();
         field.type = JsonSplit::JSON_TYPE_STRING;
     } else {
         field.value = "None";
@@ -45,7 +35,7 @@ JsonSplit::JSON_DATA toJsonData(const rapidjson::Value& name, const rapidjson::V
 } // namespace
 
 struct JsonSplit::Documents {
-    std::vector<std::unique_ptr<rapidjson::Document>> list;
+    std::vector<std::unique_ptr<engine::JsonDocument>> list;
 };
 
 JsonSplit::JsonSplit() : documents_(std::make_unique<Documents>()) {}
@@ -67,20 +57,12 @@ bool JsonSplit::openJsonFile(const std::string& file) {
 }
 
 bool JsonSplit::openJsonText(const std::string& text, const std::string& source) {
-    std::string_view body = text;
-    if (body.starts_with(kUtf8Bom)) {
-        body.remove_prefix(kUtf8Bom.size());
-    }
-    auto document = std::make_unique<rapidjson::Document>();
-    // Parse with an explicit length: a NUL inside the text is an error, not the end.
-    document->Parse<kParseFlags>(body.data(), body.size());
-    if (document->HasParseError()) {
-        engine::log("JSONが読めない %s (%zu バイト目): %s", source.c_str(),
-                    document->GetErrorOffset() + (text.size() - body.size()),
-                    rapidjson::GetParseError_En(document->GetParseError()));
+    // A text that does not parse is logged by the reader with its place.
+    std::unique_ptr<engine::JsonDocument> document = engine::JsonDocument::parse(text, source);
+    if (!document) {
         return false;
     }
-    if (!document->IsObject()) {
+    if (!document->root().isObject()) {
         engine::log("JSONの一番上がオブジェクトでない %s", source.c_str());
         return false;
     }
@@ -94,15 +76,14 @@ std::vector<JsonSplit::JSON_DATA> JsonSplit::getJsonData(const std::string& key)
         return cache_;
     }
     cache_.clear();
-    rapidjson::Value name(rapidjson::StringRef(key.data(), key.size()));
     for (const auto& document : documents_->list) {
-        auto member = document->FindMember(name);
-        if (member == document->MemberEnd()) {
+        const engine::JsonValue member = document->root().find(key);
+        if (!member.isValid()) {
             continue;
         }
-        if (member->value.IsObject()) {
-            for (const auto& field : member->value.GetObject()) {
-                cache_.push_back(toJsonData(field.name, field.value));
+        if (member.isObject()) {
+            for (std::size_t i = 0; i < member.memberCount(); ++i) {
+                cache_.push_back(toJsonData(member.member(i)));
             }
         } else {
             engine::log("JSONの %s がオブジェクトでない", key.c_str());

@@ -1,0 +1,252 @@
+#!/usr/bin/env bash
+# Checks that a newcomer on a fresh Debian 12 gets from a clone to a passing test run and a demo:
+# bootstraps a minimal bookworm into a scratch folder, puts a clean clone of this checkout's HEAD
+# in it and, as root inside, installs what the README says, builds, runs the tests once (no
+# sanitizer pass), plays the headless demo and checks its screenshots.
+#
+# The base system, the package lists and every downloaded .deb are kept in
+# ${HAMCAM_FRESH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hamcam-fresh}, so a second run downloads
+# nothing new. The packages come from the mirror this machine's own apt configuration names.
+# The build inside is held to HAMCAM_FRESH_CORES cores (default 2, what CI machines have).
+#
+# Exit status: 0 when every step passed, and also (with a loud warning) when the package mirror
+# cannot be reached, which says nothing about the project; 1 when a step of the project failed.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+suite=bookworm
+cache="${HAMCAM_FRESH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hamcam-fresh}"
+cores="${HAMCAM_FRESH_CORES:-2}"
+
+say() { echo "fresh-machine: $*"; }
+fail() {
+    say "FAILED: $*" >&2
+    exit 1
+}
+
+[ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot and mounts)"
+command -v git >/dev/null || fail "needs git to clone the checkout"
+
+# The first deb source for $suite in the host's apt configuration: deb822 .sources files first,
+# then the one-line format. Read at run time so that no mirror is written into the repository.
+host_mirror() {
+    local f uri
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] || continue
+        uri="$(awk -v suite="$suite" '
+            BEGIN { RS = ""; FS = "\n" }
+            {
+                types = ""; uris = ""; suites = ""; enabled = "yes"
+                for (i = 1; i <= NF; i++) {
+                    if ($i ~ /^#/) continue
+                    if ($i ~ /^Types:/) types = $i
+                    else if ($i ~ /^URIs:/) uris = $i
+                    else if ($i ~ /^Suites:/) suites = $i
+                    else if ($i ~ /^Enabled:/) enabled = $i
+                }
+                sub(/^Suites:/, "", suites)
+                if (types ~ /[ \t]deb([ \t]|$)/ && enabled !~ /no/ &&
+                    (" " suites " ") ~ ("[ \t]" suite "[ \t]")) {
+                    sub(/^URIs:[ \t]*/, "", uris)
+                    split(uris, u, /[ \t]+/)
+                    print u[1]
+                    exit
+                }
+            }' "$f")"
+        if [ -n "$uri" ]; then
+            echo "$uri"
+            return
+        fi
+    done
+    if [ -f /etc/apt/sources.list ]; then
+        awk -v suite="$suite" '
+            $1 == "deb" {
+                i = 2
+                if ($2 ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
+                if ($(i + 1) == suite) { print $i; exit }
+            }' /etc/apt/sources.list
+    fi
+}
+
+mirror="${HAMCAM_FRESH_MIRROR:-$(host_mirror)}"
+[ -n "$mirror" ] || fail "no deb source for $suite in /etc/apt/sources.list or /etc/apt/sources.list.d/*.sources"
+mirror="${mirror%/}"
+
+mirror_reachable() {
+    local url="$mirror/dists/$suite/InRelease"
+    if command -v curl >/dev/null; then
+        curl -fsS --max-time 30 -o /dev/null "$url" 2>/dev/null
+    elif command -v wget >/dev/null; then
+        wget -q -T 30 -O /dev/null "$url"
+    else
+        local probe
+        probe="$(mktemp)"
+        timeout 60 /usr/lib/apt/apt-helper download-file "$url" "$probe" >/dev/null 2>&1
+        local rc=$?
+        rm -f "$probe"
+        return $rc
+    fi
+}
+
+# Not reaching the packages is the network's fault, not the project's: say so loudly, pass.
+mirror_down() {
+    echo "########################################################################" >&2
+    say "WARNING: the package mirror $mirror cannot be reached ($1)." >&2
+    say "WARNING: the fresh-machine check did NOT run; this is not a failure of the project." >&2
+    echo "########################################################################" >&2
+    exit 0
+}
+
+mirror_reachable || mirror_down "before starting"
+
+mkdir -p "$cache/debs" "$cache/apt-archives/partial" "$cache/apt-lists/partial" "$cache/logs"
+logs="$cache/logs"
+rm -f "$logs"/*.log
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/hamcam-fresh.XXXXXX")"
+chroot_dir="$scratch/root"
+
+# Everything mounted under the scratch folder, innermost first.
+mounts_under_scratch() {
+    awk -v dir="$scratch/" 'index($2, dir) == 1 { print length($2) "\t" $2 }' /proc/mounts |
+        sort -rn | cut -f2-
+}
+
+# Unmounts what is under the scratch folder, then removes it only when nothing is mounted there
+# any more (removing through a bound /dev would remove the host's).
+cleanup() {
+    local rc=$? m
+    while read -r m; do
+        [ -n "$m" ] || continue
+        umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || say "could not unmount $m" >&2
+    done < <(mounts_under_scratch)
+    if [ -n "$(mounts_under_scratch)" ]; then
+        say "left $scratch in place: something is still mounted under it" >&2
+    else
+        rm -rf --one-file-system "$scratch"
+    fi
+    exit $rc
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+mount_in() {
+    local target="$chroot_dir$1"
+    shift
+    mkdir -p "$target"
+    mount "$@" "$target"
+}
+
+# Runs one named step with its output in $logs/NAME.log; the time it took is reported. On failure
+# the log's end is shown; a step that fetches packages first asks whether the mirror went away.
+timings=()
+step() {
+    local name="$1" kind="$2"
+    shift 2
+    local start=$SECONDS
+    say "$name ..."
+    # A subshell of its own so that `set -e` holds inside the step (it does not in a condition).
+    local rc=0
+    set +e
+    (
+        set -e
+        "$@"
+    ) >"$logs/$name.log" 2>&1
+    rc=$?
+    set -e
+    if [ "$rc" -eq 0 ]; then
+        timings+=("$(printf '%-10s %4d s' "$name" $((SECONDS - start)))")
+        return 0
+    fi
+    if [ "$kind" = fetches ] && ! mirror_reachable; then
+        mirror_down "during $name"
+    fi
+    tail -n 40 "$logs/$name.log" >&2
+    fail "$name (after $((SECONDS - start)) s; whole log: $logs/$name.log)"
+}
+
+arch="$(dpkg --print-architecture)"
+base="$cache/base-$suite-$arch.tar"
+
+ensure_debootstrap() {
+    command -v debootstrap >/dev/null && return 0
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends debootstrap ||
+        { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends debootstrap; }
+}
+
+bootstrap_base() {
+    local target="$scratch/base"
+    debootstrap --variant=minbase --cache-dir="$cache/debs" "$suite" "$target" "$mirror"
+    chroot "$target" apt-get clean
+    tar -C "$target" -cf "$base.part" .
+    mv "$base.part" "$base"
+    rm -rf --one-file-system "$target"
+}
+
+if [ ! -f "$base" ]; then
+    step host-tools fetches ensure_debootstrap
+    step bootstrap fetches bootstrap_base
+else
+    say "base system from the cache: $base"
+fi
+
+prepare_root() {
+    mkdir -p "$chroot_dir"
+    tar -C "$chroot_dir" -xf "$base"
+    cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+    printf 'deb %s %s main\ndeb %s %s-updates main\n' "$mirror" "$suite" "$mirror" "$suite" \
+        >"$chroot_dir/etc/apt/sources.list"
+    mount_in /proc -t proc proc
+    mount_in /sys -t sysfs sysfs
+    mount_in /dev --bind /dev
+    mount_in /dev/pts --bind /dev/pts
+    mount_in /dev/shm -t tmpfs tmpfs
+    mount_in /var/cache/apt/archives --bind "$cache/apt-archives"
+    mount_in /var/lib/apt/lists --bind "$cache/apt-lists"
+    git clone -q --no-hardlinks "$root" "$chroot_dir/root/hamcam"
+    git -C "$chroot_dir/root/hamcam" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
+}
+step prepare local prepare_root
+
+# The first $cores of the cores this process may use (so that an outer taskset is kept).
+allowed_cpus() {
+    local list range
+    list="$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)"
+    for range in ${list//,/ }; do
+        if [[ "$range" == *-* ]]; then
+            seq "${range%-*}" "${range#*-}"
+        else
+            echo "$range"
+        fi
+    done
+}
+cpus="$(allowed_cpus | head -n "$cores" | paste -sd, -)"
+[ -n "$cpus" ] || cpus=0
+
+# The newcomer's shell: root, a clean environment, the build held to $cores cores.
+inside() {
+    taskset -c "$cpus" chroot "$chroot_dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HAMCAM_SKIP_SANITIZERS=1 /bin/bash -c "cd /root/hamcam && $1"
+}
+install_deps() { inside "bash scripts/install-deps.sh"; }
+step install fetches install_deps
+step test local inside "bash scripts/test.sh"
+step demo local inside "bash scripts/play.sh"
+
+# Every screenshot the demo script takes must be in the folder the demo named.
+shots="$(sed -n 's/.*demo screenshots are in //p' "$logs/demo.log" | tail -n 1)"
+[ -n "$shots" ] || fail "the demo did not say where its screenshots are (see $logs/demo.log)"
+missing=0
+while read -r name; do
+    if [ ! -s "$chroot_dir$shots/$name" ]; then
+        say "missing screenshot $shots/$name" >&2
+        missing=1
+    fi
+done < <(awk '$1 == "screenshot" { print $2 }' "$root/desktop/demo.script")
+[ "$missing" -eq 0 ] || fail "demo screenshots missing"
+
+say "passed on $cores cores (CPUs $cpus):"
+printf '  %s\n' "${timings[@]}"
+say "whole check: $((SECONDS / 60)) min $((SECONDS % 60)) s; logs in $logs"
