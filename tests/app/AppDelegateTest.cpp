@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
 #include "app/BootScene.h"
-#include "app/ShellTestFixture.h"
 #include "data/CommonDataKey.h"
 #include "data/DataKey.h"
 #include "data/State.h"
 #include "engine/Random.h"
+#include "support/GameScreenFixture.h"
 
 #include <cstdlib>
 
@@ -12,12 +12,15 @@
 #include <string>
 
 using data::CommonDataKey;
-using hamcam::test::ShellTestFixture;
+using hamcam::test::GameScreenFixture;
 
 namespace {
 
-class AppLifecycleTest : public ShellTestFixture {
+class AppLifecycleTest : public GameScreenFixture {
 protected:
+    // The launch itself brings the store up.
+    bool startsFromLaunch() const override { return false; }
+
     void backgroundAt(const std::string& localTime, bool notifications) {
         engine::clock::setFakeNow(engine::clock::parseLocalDateTime("2024-04-01T" + localTime));
         store().setBool(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, notifications);

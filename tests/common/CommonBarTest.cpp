@@ -1,13 +1,11 @@
 #include "common/BaseCommonBar.h"
 #include "common/GameNeglectLabel.h"
 #include "data/CommonGameTag.h"
-#include "game/BridgeLogRecorder.h"
 #include "game/HomeScreenFixture.h"
 
 #include "engine/LabelTTF.h"
 
 using data::CommonGameTag;
-using hamcam::test::BridgeLogRecorder;
 using hamcam::test::HomeScreenTest;
 
 namespace {
@@ -183,10 +181,10 @@ TEST_F(CommonBarTest, OnTheGrowScreenTheStarButtonStampsNothing) {
 }
 
 TEST_F(CommonBarTest, TheMoreAppsButtonShowsTheFullScreenAdvert) {
-    BridgeLogRecorder bridge;
-    if (!bridge.start()) {
+    if (!startBridgeLog()) {
         GTEST_SKIP() << "no Java VM in this build";
     }
+    const hamcam::test::BridgeLogRecorder& bridge = bridgeLog();
     enterHome();
     step();
     int before = bridge.count("viewInterstitialAd");

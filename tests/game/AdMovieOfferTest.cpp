@@ -16,8 +16,8 @@
 #include "lib/SingletonGameState.h"
 #include "lib/Sound.h"
 #include "lib/tool/text/TextSprite.h"
+#include "support/GameScreenFixture.h"
 #include "support/HeadlessEngine.h"
-#include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,16 +80,11 @@ void seed(int cameras, int catches) {
     store().setInt(DataKey::DATAKEY_INT_POINT_HAMSTER_ADD, 0);
 }
 
-class AdMovieOfferTest : public HeadlessFixture {
+class AdMovieOfferTest : public GameScreenFixture {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        engine::setLogQuiet(true);
-    }
     void TearDown() override {
         screen = {};
-        HeadlessFixture::TearDown();
-        engine::setLogQuiet(false);
+        GameScreenFixture::TearDown();
     }
     // The catch count as a return from a harvest leaves it.
     void catches(int n) {

@@ -1,11 +1,9 @@
-#include "game/BridgeLogRecorder.h"
 #include "game/HomeScreenFixture.h"
 
 #include "engine/Renderer.h"
 
 #include <vector>
 
-using hamcam::test::BridgeLogRecorder;
 using hamcam::test::HomeScreenTest;
 
 namespace {
@@ -59,10 +57,10 @@ TEST_F(GameSceneTest, EveryFifthEntryCountsTowardsTheFullScreenAdvert) {
 }
 
 TEST_F(GameSceneTest, AfterALaunchTheSecondAndSeventhEntriesShowTheAdvert) {
-    BridgeLogRecorder bridge;
-    if (!bridge.start()) {
+    if (!startBridgeLog()) {
         GTEST_SKIP() << "no Java VM in this build";
     }
+    const hamcam::test::BridgeLogRecorder& bridge = bridgeLog();
     std::vector<int> shown;
     for (int entry = 1; entry <= 7; ++entry) {
         int before = bridge.count("viewInterstitialAd");

@@ -1,6 +1,5 @@
 #include "neglect/NeglectHarvestScene.h"
 
-#include "app/ShellTestFixture.h"
 #include "base/BasePanel.h"
 #include "base/BaseScrollBar.h"
 #include "base/BaseScrollManager.h"
@@ -17,6 +16,7 @@
 #include "lib/WriteSaveData.h"
 #include "neglect/NeglectHarvestContent.h"
 #include "neglect/NeglectReceiveButton.h"
+#include "support/GameScreenFixture.h"
 
 #include <array>
 #include <filesystem>
@@ -27,7 +27,7 @@
 
 using data::NeglectTag;
 using data::State;
-using hamcam::test::ShellTestFixture;
+using hamcam::test::GameScreenFixture;
 
 namespace {
 
@@ -38,10 +38,10 @@ constexpr engine::Vec2 kCloseButton{320, 400};
 // One row of the list as the player sees it: the food and how many of it.
 using Row = std::pair<std::string, int>;
 
-class NeglectHarvestSceneTest : public ShellTestFixture {
+class NeglectHarvestSceneTest : public GameScreenFixture {
 protected:
     void SetUp() override {
-        ShellTestFixture::SetUp();
+        GameScreenFixture::SetUp();
         // The home screen would otherwise open the tutorial over itself.
         writer.writeBoolData(data::DataKey::DATAKEY_BOOL_TUTORIAL_START, true);
     }
@@ -49,7 +49,7 @@ protected:
     // The home screen, loaded and running.
     void startOnHomeScreen() {
         changer()->changeScene(2, 0);
-        stepUntil(State::FLOW_GAME_START);
+        ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, 120));
         home = runningLayerAs<game::GameScene>();
         ASSERT_NE(home, nullptr);
     }
@@ -73,18 +73,11 @@ protected:
                            counts[static_cast<std::size_t>(kind)]);
         }
         changer()->pushScene(10, 0, State::FLOW_GAME_START);
-        stepUntil(State::FLOW_NEGLECTHARVEST_START);
+        ASSERT_TRUE(stepUntilState(State::FLOW_NEGLECTHARVEST_START, 120));
         scene = runningLayerAs<neglect::NeglectHarvestScene>();
         ASSERT_NE(scene, nullptr);
         // Buttons act from the frame after they see their state.
         step();
-    }
-
-    static void stepUntil(int wanted, int frames = 120) {
-        for (int i = 0; i < frames && state() != wanted; ++i) {
-            step();
-        }
-        ASSERT_EQ(state(), wanted);
     }
 
     BaseScrollManager* manager() const {
@@ -301,21 +294,27 @@ TEST_F(NeglectHarvestSceneTest, TheBarAndTheListMoveEachOther) {
 
     // Dragging the bar to the end of its track shows the last row.
     const engine::Vec2 thumb = bar->getPosition();
-    touchBegin(thumb);
-    touchMove({thumb.x, thumb.y - 500});
-    touchEnd({thumb.x, thumb.y - 500});
+    press(thumb);
+    move({thumb.x, thumb.y - 500});
+    release({thumb.x, thumb.y - 500});
     EXPECT_FLOAT_EQ(list->getPositionY(), top + list->getMoveValue());
     EXPECT_FLOAT_EQ(bar->getPositionY(), thumb.y - bar->getTravel());
 
     // Dragging the list back up brings the bar back to the top.
-    touchBegin({320, 400});
-    touchMove({320, 400 - 2000});
-    touchEnd({320, 400 - 2000});
+    press({320, 400});
+    move({320, 400 - 2000});
+    release({320, 400 - 2000});
     EXPECT_FLOAT_EQ(list->getPositionY(), top);
     EXPECT_NEAR(bar->getPositionY(), thumb.y, 1e-3);
 }
 
-TEST_F(NeglectHarvestSceneTest, ScreenshotOfTheListAndThePanelWithEveryPictureFound) {
+// The same screen, drawn.
+class NeglectHarvestScreenshotTest : public NeglectHarvestSceneTest {
+protected:
+    hamcam::test::HeadlessEngine::Options options() const override { return drawn(); }
+};
+
+TEST_F(NeglectHarvestScreenshotTest, ScreenshotOfTheListAndThePanelWithEveryPictureFound) {
     ASSERT_NE(renderer(), nullptr);
     startOnHomeScreen();
     engine::LogCapture log;

@@ -1,7 +1,6 @@
 #include "option/OptionScene.h"
 
 #include "app/AppDelegate.h"
-#include "app/ShellTestFixture.h"
 #include "base/ToggleButton.h"
 #include "bridge/NORAPIApps.h"
 #include "data/CommonDataKey.h"
@@ -15,6 +14,7 @@
 #include "game/GameScene.h"
 #include "lib/Sound.h"
 #include "lib/WriteSaveData.h"
+#include "support/GameScreenFixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +24,7 @@
 using data::CommonDataKey;
 using data::OptionTag;
 using data::State;
-using hamcam::test::ShellTestFixture;
+using hamcam::test::GameScreenFixture;
 
 namespace {
 
@@ -33,28 +33,21 @@ constexpr engine::Vec2 kNorapiButton{470, 380};
 constexpr engine::Vec2 kSoundButton{120, 670};
 constexpr engine::Vec2 kObserverButton{120, 570};
 
-class OptionSceneTest : public ShellTestFixture {
+class OptionSceneTest : public GameScreenFixture {
 protected:
     void SetUp() override {
-        ShellTestFixture::SetUp();
+        GameScreenFixture::SetUp();
         writer.writeBoolData(data::DataKey::DATAKEY_BOOL_TUTORIAL_START, true);
     }
     void TearDown() override {
         // The application under test may have stopped the frames for the background.
         director().startAnimation();
-        ShellTestFixture::TearDown();
-    }
-
-    static void stepUntil(int wanted, int frames = 120) {
-        for (int i = 0; i < frames && state() != wanted; ++i) {
-            step();
-        }
-        ASSERT_EQ(state(), wanted);
+        GameScreenFixture::TearDown();
     }
 
     void startOnHomeScreen() {
         changer()->changeScene(2, 0);
-        stepUntil(State::FLOW_GAME_START);
+        ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, 120));
         home = runningLayerAs<game::GameScene>();
         ASSERT_NE(home, nullptr);
     }
@@ -63,7 +56,7 @@ protected:
     void openOptions() {
         startOnHomeScreen();
         changer()->pushScene(11, 0, State::FLOW_GAME_START);
-        stepUntil(State::FLOW_OPTION_START);
+        ASSERT_TRUE(stepUntilState(State::FLOW_OPTION_START, 120));
         scene = runningLayerAs<option::OptionScene>();
         ASSERT_NE(scene, nullptr);
         step();
@@ -196,14 +189,20 @@ TEST_F(OptionSceneTest, CloseGoesBackToTheHomeScreenAsItWas) {
     EXPECT_EQ(runningLayer(), home);
 }
 
-TEST_F(OptionSceneTest, ScreenshotWithEveryPictureFound) {
+// The same screen, drawn.
+class OptionScreenshotTest : public OptionSceneTest {
+protected:
+    hamcam::test::HeadlessEngine::Options options() const override { return drawn(); }
+};
+
+TEST_F(OptionScreenshotTest, ScreenshotWithEveryPictureFound) {
     ASSERT_NE(renderer(), nullptr);
     writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_SOUND, true);
     writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, false);
     startOnHomeScreen();
     engine::LogCapture log;
     changer()->pushScene(11, 0, State::FLOW_GAME_START);
-    stepUntil(State::FLOW_OPTION_START);
+    ASSERT_TRUE(stepUntilState(State::FLOW_OPTION_START, 120));
     step();
     const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
