@@ -1,7 +1,5 @@
 #include "game/HomeScreenFixture.h"
 
-#include <initializer_list>
-
 namespace hamcam::test {
 namespace {
 
@@ -10,26 +8,9 @@ class GameScreenshotTest : public HomeScreenTest {
 protected:
     HeadlessEngine::Options options() const override { return drawn(); }
 
-    struct Part {
-        const char* what;
-        int tag;
-        int minPixels;
-        engine::Rect within;
-    };
-
-    // Each part draws at least its pixels, all inside its area.
-    void expectDrawn(std::initializer_list<Part> parts, engine::Node* parent = nullptr) {
-        for (const Part& part : parts) {
-            SCOPED_TRACE(part.what);
-            engine::Node* node =
-                childByTag<engine::Node>(parent != nullptr ? parent : home(), part.tag);
-            ASSERT_NE(node, nullptr);
-            const Footprint shown = footprint(node);
-            EXPECT_GE(shown.pixels, part.minPixels) << describe(shown);
-            EXPECT_TRUE(part.within.containsPoint(shown.bounds.origin) &&
-                        part.within.containsPoint({shown.bounds.getMaxX(), shown.bounds.getMaxY()}))
-                << describe(shown);
-        }
+    // Parts of the home screen (see expectDrawn), or of `parent` in it.
+    void expectDrawn(std::initializer_list<DrawnPart> parts, engine::Node* parent = nullptr) {
+        GameScreenFixture::expectDrawn(parent != nullptr ? parent : home(), parts);
     }
 };
 

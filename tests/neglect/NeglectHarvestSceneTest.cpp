@@ -323,9 +323,24 @@ TEST_F(NeglectHarvestScreenshotTest, ScreenshotOfTheListAndThePanelWithEveryPict
     const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(renderer()->savePng((dir / "neglect_list.png").string()));
+    // The rows in their window, the bar at the top of its track beside them, the button below;
+    // the first row's count and points written on it.
+    expectDrawn(
+        scene,
+        {{"list", NeglectTag::NEGLECT_CLASS_MANAGER_SCROLL, 100000, {40, 280, 560, 480}},
+         {"bar", NeglectTag::NEGLECT_CLASS_BAR, 500, {570, 680, 60, 100}},
+         {"receive", NeglectTag::NEGLECT_CLASS_BUTTON_RECEIVE, 10000, {150, 130, 340, 140}}});
+    ASSERT_FALSE(rows().empty());
+    expectDrawn(
+        rows()[0],
+        {{"first row's count", NeglectTag::NEGLECT_CLASS_LABEL_NUM, 150, {380, 600, 80, 70}},
+         {"first row's points", NeglectTag::NEGLECT_CLASS_LABEL_POINT, 100, {260, 610, 80, 50}}});
     tap(kReceiveButton);
     step(10);
     EXPECT_TRUE(renderer()->savePng((dir / "neglect_panel.png").string()));
+    expectDrawn(scene,
+                {{"panel", NeglectTag::NEGLECT_CLASS_PANEL_CLOSE, 50000, {50, 290, 540, 380}}});
+    EXPECT_TRUE(noPlaceholders());
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;
         EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;

@@ -207,6 +207,15 @@ TEST_F(OptionScreenshotTest, ScreenshotWithEveryPictureFound) {
     const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(renderer()->savePng((dir / "option.png").string()));
+    EXPECT_TRUE(noPlaceholders());
+    // Each button at the place the player taps it.
+    expectDrawn(
+        runningLayer(),
+        {{"close", OptionTag::OPTION_CLASS_BUTTON_CLOSE, 2000, {0, 840, 100, 110}},
+         {"review", OptionTag::OPTION_CLASS_BUTTON_REVIEW, 10000, {40, 310, 260, 140}},
+         {"more apps", OptionTag::OPTION_CLASS_BUTTON_NORAPI_AD, 10000, {340, 310, 260, 140}},
+         {"notifications", OptionTag::OPTION_CLASS_BUTTON_OBSERVER, 4000, {30, 520, 190, 100}},
+         {"sound", OptionTag::OPTION_CLASS_BUTTON_SOUND, 4000, {30, 620, 190, 100}}});
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;
         EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;

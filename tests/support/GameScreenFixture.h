@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -189,6 +190,31 @@ protected:
     Frame redraw() { return hamcam::test::redraw(renderer()); }
     // What `node` adds to the screen as it stands (see ScreenProbe.h).
     Footprint footprint(engine::Node* node) { return hamcam::test::footprint(renderer(), node); }
+    // A part of a screen that must show: the child of a screen layer under `tag`, drawing at
+    // least `minPixels` pixels (see footprint), all inside `within` (design points).
+    struct DrawnPart {
+        const char* what;
+        int tag;
+        int minPixels;
+        engine::Rect within;
+    };
+    // Checks each part of `parent` in turn; a missing part fails its check only.
+    void expectDrawn(engine::Node* parent, std::initializer_list<DrawnPart> parts) {
+        for (const DrawnPart& part : parts) {
+            SCOPED_TRACE(part.what);
+            engine::Node* node = childByTag<engine::Node>(parent, part.tag);
+            EXPECT_NE(node, nullptr) << "tag " << part.tag;
+            if (node == nullptr) {
+                continue;
+            }
+            const Footprint shown = footprint(node);
+            EXPECT_GE(shown.pixels, part.minPixels) << describe(shown);
+            EXPECT_TRUE(part.within.containsPoint(shown.bounds.origin) &&
+                        part.within.containsPoint({shown.bounds.getMaxX(), shown.bounds.getMaxY()}))
+                << describe(shown);
+        }
+    }
+
     // Saves the frame drawn last as `name` where HAMCAM_SCREENSHOT_DIR says, otherwise in the
     // build's "screenshots" folder, to be looked at; whether it was written.
     bool saveScreenshot(const std::string& name) {

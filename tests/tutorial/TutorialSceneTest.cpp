@@ -19,6 +19,8 @@
 
 using data::State;
 using data::TutorialTag;
+using hamcam::test::describe;
+using hamcam::test::Footprint;
 
 namespace {
 
@@ -171,12 +173,26 @@ TEST_F(TutorialScreenshotTest, ScreenshotOfThePagesWithEveryPictureFound) {
     const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(renderer()->savePng((dir / "tutorial_page1.png").string()));
+    expectDrawn(runningLayer(),
+                {{"close", TutorialTag::TUTORIAL_CLASS_BUTTON_CLOSE, 2000, {0, 860, 100, 100}}});
+    ASSERT_EQ(pages(runningLayer()).size(), 2u);
+    // The first page fills the screen.
+    const Footprint first = footprint(pages(runningLayer())[0]);
+    EXPECT_GT(first.pixels, 640 * 960 / 2) << describe(first);
     // Half-way down: the end of the first page above the start of the second.
     press({320, 200});
     move({320, 680});
     release({320, 680});
     step();
     EXPECT_TRUE(renderer()->savePng((dir / "tutorial_between.png").string()));
+    EXPECT_TRUE(noPlaceholders());
+    // Each page fills its half and no more.
+    const Footprint upper = footprint(pages(runningLayer())[0]);
+    const Footprint lower = footprint(pages(runningLayer())[1]);
+    EXPECT_GT(upper.pixels, 640 * 480 / 2) << describe(upper);
+    EXPECT_GT(lower.pixels, 640 * 480 / 2) << describe(lower);
+    EXPECT_GE(upper.bounds.getMinY(), 470) << describe(upper);
+    EXPECT_LE(lower.bounds.getMaxY(), 490) << describe(lower);
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;
         EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;
