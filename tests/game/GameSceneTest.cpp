@@ -12,7 +12,7 @@ class GameSceneTest : public HomeScreenTest {};
 
 class GameSceneDrawTest : public HomeScreenTest {
 protected:
-    hamcam::test::HeadlessEngine::Options options() const override { return {}; }
+    hamcam::test::HeadlessEngine::Options options() const override { return drawn(); }
 
     // Share of an 8 x 8 grid of sample pixels that are not the scene base's white.
     double coveredShare() {
@@ -43,6 +43,7 @@ TEST_F(GameSceneDrawTest, TheHomeScreenLoadsInAFewFramesAndItsPicturesCoverTheSc
     // The six cameras and the five kinds of hamster data come one per frame.
     EXPECT_TRUE(stepUntil([] { return state() == State::FLOW_GAME_START; }, 10));
     EXPECT_GT(coveredShare(), 0.9);
+    EXPECT_TRUE(noPlaceholders());
 }
 
 TEST_F(GameSceneTest, EveryFifthEntryCountsTowardsTheFullScreenAdvert) {

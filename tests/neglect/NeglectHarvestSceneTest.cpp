@@ -19,7 +19,6 @@
 #include "support/GameScreenFixture.h"
 
 #include <array>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -320,9 +319,7 @@ TEST_F(NeglectHarvestScreenshotTest, ScreenshotOfTheListAndThePanelWithEveryPict
     engine::LogCapture log;
     pushIdleHarvest({10, 5, 1, 1, 1}, {30, 12, 0, 0, 0});
     step();
-    const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer()->savePng((dir / "neglect_list.png").string()));
+    EXPECT_TRUE(saveScreenshot("neglect_list.png"));
     // The rows in their window, the bar at the top of its track beside them, the button below;
     // the first row's count and points written on it.
     expectDrawn(
@@ -337,7 +334,7 @@ TEST_F(NeglectHarvestScreenshotTest, ScreenshotOfTheListAndThePanelWithEveryPict
          {"first row's points", NeglectTag::NEGLECT_CLASS_LABEL_POINT, 100, {260, 610, 80, 50}}});
     tap(kReceiveButton);
     step(10);
-    EXPECT_TRUE(renderer()->savePng((dir / "neglect_panel.png").string()));
+    EXPECT_TRUE(saveScreenshot("neglect_panel.png"));
     expectDrawn(scene,
                 {{"panel", NeglectTag::NEGLECT_CLASS_PANEL_CLOSE, 50000, {50, 290, 540, 380}}});
     EXPECT_TRUE(noPlaceholders());

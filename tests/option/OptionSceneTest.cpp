@@ -17,7 +17,6 @@
 #include "support/GameScreenFixture.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -204,9 +203,7 @@ TEST_F(OptionScreenshotTest, ScreenshotWithEveryPictureFound) {
     changer()->pushScene(11, 0, State::FLOW_GAME_START);
     ASSERT_TRUE(stepUntilState(State::FLOW_OPTION_START, 120));
     step();
-    const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer()->savePng((dir / "option.png").string()));
+    EXPECT_TRUE(saveScreenshot("option.png"));
     EXPECT_TRUE(noPlaceholders());
     // Each button at the place the player taps it.
     expectDrawn(

@@ -13,7 +13,6 @@
 #include "support/GameScreenFixture.h"
 #include "tutorial/TutorialContent.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -170,9 +169,7 @@ TEST_F(TutorialScreenshotTest, ScreenshotOfThePagesWithEveryPictureFound) {
     changer()->pushScene(12, 0, State::FLOW_GAME_START);
     ASSERT_TRUE(stepUntilState(State::FLOW_TUTORIAL_START, 120));
     step();
-    const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer()->savePng((dir / "tutorial_page1.png").string()));
+    EXPECT_TRUE(saveScreenshot("tutorial_page1.png"));
     expectDrawn(runningLayer(),
                 {{"close", TutorialTag::TUTORIAL_CLASS_BUTTON_CLOSE, 2000, {0, 860, 100, 100}}});
     ASSERT_EQ(pages(runningLayer()).size(), 2u);
@@ -184,7 +181,7 @@ TEST_F(TutorialScreenshotTest, ScreenshotOfThePagesWithEveryPictureFound) {
     move({320, 680});
     release({320, 680});
     step();
-    EXPECT_TRUE(renderer()->savePng((dir / "tutorial_between.png").string()));
+    EXPECT_TRUE(saveScreenshot("tutorial_between.png"));
     EXPECT_TRUE(noPlaceholders());
     // Each page fills its half and no more.
     const Footprint upper = footprint(pages(runningLayer())[0]);
