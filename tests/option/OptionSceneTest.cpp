@@ -144,24 +144,23 @@ TEST_F(OptionSceneTest, SoundOffPausesTheMusicAndSilencesClicksAndOnAgainResumes
 TEST_F(OptionSceneTest, NotificationsOffScheduleNoFeverAlertWhenTheAppGoesToTheBackground) {
     writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, true);
     openOptions();
-    AppDelegate app;
 
     tap(kObserverButton);
     EXPECT_FALSE(store().getBool(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER));
     {
         engine::LogCapture log;
-        app.applicationDidEnterBackground();
+        app().applicationDidEnterBackground();
         EXPECT_FALSE(log.contains("現在時刻")) << "an alert was scheduled";
-        app.applicationWillEnterForeground();
+        app().applicationWillEnterForeground();
     }
     step();
 
     tap(kObserverButton);
     EXPECT_TRUE(store().getBool(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER));
     engine::LogCapture log;
-    app.applicationDidEnterBackground();
+    app().applicationDidEnterBackground();
     EXPECT_TRUE(log.contains("現在時刻"));
-    app.applicationWillEnterForeground();
+    app().applicationWillEnterForeground();
 }
 
 TEST_F(OptionSceneTest, MoreAppsOpensOnePanelAtATopDepth) {

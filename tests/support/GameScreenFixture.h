@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppDelegate.h"
 #include "base/ChildByTag.h"
 #include "data/ChangeSceneData.h"
 #include "data/CommonConstData.h"
@@ -118,6 +119,18 @@ protected:
     }
     const BridgeLogRecorder& bridgeLog() const { return *bridgeLog_; }
 
+    // The application as the platform drives it (launch, background, foreground), made on first
+    // use and kept for the whole test.
+    AppDelegate& app() {
+        if (!app_) {
+            app_ = std::make_unique<AppDelegate>();
+        }
+        return *app_;
+    }
+    // Launches the application as the platform does at start: the boot scene runs in the next
+    // frame and hands over to the logo, then the home screen.
+    bool launchApp() { return app().applicationDidFinishLaunching(); }
+
     // Steps frames until `done` holds, at most `maxFrames`; whether it came to hold.
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
         for (int i = 0; i < maxFrames && !done(); ++i) {
@@ -231,6 +244,7 @@ protected:
 private:
     std::unique_ptr<engine::LogCapture> log_;
     std::unique_ptr<BridgeLogRecorder> bridgeLog_;
+    std::unique_ptr<AppDelegate> app_;
 };
 
 } // namespace hamcam::test
