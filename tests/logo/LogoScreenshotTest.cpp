@@ -19,6 +19,12 @@ TEST_F(LogoScreenshotTest, TheLogoShowsInTheMiddleWithItsPictureFound) {
     ASSERT_NE(runningLayerAs<logo::LogoScene>(), nullptr);
     EXPECT_TRUE(saveScreenshot("logo.png"));
     EXPECT_TRUE(noPlaceholders());
+    // Around the logo the scene's white backdrop shows, not an undrawn black screen.
+    const Frame shot = frame();
+    for (engine::Vec2 corner : {engine::Vec2(20, 20), engine::Vec2(620, 940)}) {
+        EXPECT_EQ(shot.at(corner), (engine::Color4B{255, 255, 255, 255}))
+            << describe(shot.at(corner));
+    }
 
     engine::Sprite* logo = nullptr;
     for (engine::Node* child : runningLayer()->getChildren()) {

@@ -219,3 +219,35 @@ TEST_F(OptionScreenshotTest, ScreenshotWithEveryPictureFound) {
 }
 
 } // namespace
+
+namespace {
+
+// A switch whose picture did not follow its setting would tell the player the wrong thing.
+TEST_F(OptionScreenshotTest, EachSwitchLooksDifferentOnAndOff) {
+    ASSERT_NE(renderer(), nullptr);
+    writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_SOUND, true);
+    writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, true);
+    openOptions();
+    struct Switch {
+        const char* what;
+        engine::Vec2 at;
+        engine::Rect area;
+    };
+    const Switch switches[] = {{"sound", kSoundButton, {30, 620, 190, 100}},
+                               {"notifications", kObserverButton, {30, 520, 190, 100}}};
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.what);
+        const hamcam::test::Frame on = redraw();
+        tap(s.at);
+        step();
+        const hamcam::test::Frame off = redraw();
+        EXPECT_GT(off.differingShare(on, s.area), 0.1);
+        // The rest of the screen stays as it was.
+        EXPECT_LT(off.differingShare(on, {300, 500, 340, 300}), 0.01);
+        tap(s.at);
+        step();
+        EXPECT_LT(redraw().differingShare(on, s.area), 0.01) << "on again";
+    }
+}
+
+} // namespace

@@ -90,17 +90,6 @@ double Frame::differingShare(const Frame& other, engine::Rect area, int toleranc
     return total > 0 ? static_cast<double>(differ) / total : 0;
 }
 
-double Frame::shareUnlike(engine::Color4B colour, engine::Rect area, int tolerance) const {
-    const unsigned char wanted[3] = {colour.r, colour.g, colour.b};
-    int unlike = 0;
-    int total = 0;
-    forEachPixel(*this, area, [&](const unsigned char* p, engine::Vec2) {
-        unlike += difference(p, wanted) > tolerance;
-        ++total;
-    });
-    return total > 0 ? static_cast<double>(unlike) / total : 0;
-}
-
 Frame readFrame(const engine::Renderer* renderer) {
     Frame frame;
     if (renderer == nullptr || !renderer->readPixels(frame.rgba, frame.width, frame.height)) {

@@ -25,8 +25,6 @@ struct Frame {
     // Share of the pixels inside `area` whose colour differs from `other`'s at the same place
     // by more than `tolerance` (the sum of the red, green and blue differences).
     double differingShare(const Frame& other, engine::Rect area, int tolerance = 48) const;
-    // Share of the pixels inside `area` whose colour is not `colour` within `tolerance`.
-    double shareUnlike(engine::Color4B colour, engine::Rect area, int tolerance = 48) const;
 };
 
 // What one node adds to the picture: the pixels that change when it alone is hidden, and the
