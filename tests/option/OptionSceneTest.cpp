@@ -45,8 +45,7 @@ protected:
     }
 
     void startOnHomeScreen() {
-        changer()->changeScene(2, 0);
-        ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, 120));
+        ASSERT_NO_FATAL_FAILURE(enter(SceneId::SCENE_GAME, State::FLOW_GAME_START));
         home = runningLayerAs<game::GameScene>();
         ASSERT_NE(home, nullptr);
     }

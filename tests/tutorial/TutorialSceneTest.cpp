@@ -78,8 +78,7 @@ class TutorialSceneTest : public hamcam::test::GameScreenFixture {
 protected:
     void startOnHomeScreen(bool tutorialSeen = true) {
         writer.writeBoolData(data::DataKey::DATAKEY_BOOL_TUTORIAL_START, tutorialSeen);
-        changer()->changeScene(2, 0);
-        ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, 120));
+        ASSERT_NO_FATAL_FAILURE(enter(SceneId::SCENE_GAME, State::FLOW_GAME_START));
         home = runningLayerAs<game::GameScene>();
         ASSERT_NE(home, nullptr);
     }
