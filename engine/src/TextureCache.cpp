@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kPlaceholderSize = 64;
 constexpr int kPlaceholderCell = 8;
+constexpr std::size_t kMaxPlaceholderNames = 64;
 
 Texture2D* makePlaceholder() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32,
@@ -52,9 +53,19 @@ Texture2D* TextureCache::placeholder() {
 }
 
 void TextureCache::reportMissingOnce(const std::string& name, const std::string& message) {
+    ++placeholderCount_;
+    // Bounded so that a screen asking for a missing picture every frame cannot grow it forever.
+    if (placeholderNames_.size() < kMaxPlaceholderNames) {
+        placeholderNames_.push_back(name);
+    }
     if (reported_.insert(name).second) {
         engine::log("%s", message.c_str());
     }
+}
+
+void TextureCache::resetPlaceholderCount() {
+    placeholderCount_ = 0;
+    placeholderNames_.clear();
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {

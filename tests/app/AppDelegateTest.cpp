@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
 #include "app/BootScene.h"
-#include "app/ShellTestFixture.h"
 #include "data/CommonDataKey.h"
 #include "data/DataKey.h"
 #include "data/State.h"
 #include "engine/Random.h"
+#include "support/GameScreenFixture.h"
 
 #include <cstdlib>
 
@@ -12,23 +12,25 @@
 #include <string>
 
 using data::CommonDataKey;
-using hamcam::test::ShellTestFixture;
+using hamcam::test::GameScreenFixture;
 
 namespace {
 
-class AppLifecycleTest : public ShellTestFixture {
+class AppLifecycleTest : public GameScreenFixture {
 protected:
+    // The launch itself brings the store up.
+    bool startsFromLaunch() const override { return false; }
+
     void backgroundAt(const std::string& localTime, bool notifications) {
         engine::clock::setFakeNow(engine::clock::parseLocalDateTime("2024-04-01T" + localTime));
         store().setBool(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, notifications);
-        app.applicationDidEnterBackground();
+        app().applicationDidEnterBackground();
     }
-    AppDelegate app;
 };
 
 TEST_F(AppLifecycleTest, LaunchSetsTheScreenUpAndRunsTheBootScene) {
     director().setAnimationInterval(0.5);
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_TRUE(launchApp());
     EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60.0);
     EXPECT_EQ(director().getDesignResolutionSize(), engine::Size(640, 960));
     EXPECT_FALSE(director().isDisplayStats());
@@ -97,7 +99,7 @@ TEST_F(AppLifecycleTest, ComingBackRestartsFramesMusicAndEffects) {
     engine::Audio::instance().playBackgroundMusic("bgm_game.ogg", true);
     backgroundAt("10:00:00", false);
     engine::Audio::instance().pauseAllEffects();
-    app.applicationWillEnterForeground();
+    app().applicationWillEnterForeground();
     EXPECT_TRUE(director().isAnimating());
     EXPECT_TRUE(engine::Audio::instance().isBackgroundMusicPlaying());
     EXPECT_FALSE(engine::Audio::instance().effectsPaused());
@@ -106,7 +108,7 @@ TEST_F(AppLifecycleTest, ComingBackRestartsFramesMusicAndEffects) {
 class BootTest : public AppLifecycleTest {};
 
 TEST_F(BootTest, BootWorkRunsOnceAndTheLogoSwitchesToTheHomeScreenOnceAfterOneSecond) {
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_TRUE(launchApp());
     step();
     EXPECT_EQ(state(), data::State::FLOW_LOGO_CREATE_CLASS);
     EXPECT_GT(store().getInt(CommonDataKey::DATAKEY_INT_VERSION), 0);
@@ -143,7 +145,7 @@ TEST_F(BootTest, SeedsTheRandomGeneratorWithTheBootSeed) {
     srand48(1234);
     long expected = lrand48();
     srand48(99);
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_TRUE(launchApp());
     step();
     EXPECT_EQ(lrand48(), expected);
     engine::random::clearSeedOverride();

@@ -1,11 +1,11 @@
 #include "base/BaseFactory.h"
-#include "app/ShellTestFixture.h"
 #include "base/BaseContent.h"
 #include "base/BaseContentAddBridgeData.h"
 #include "base/BaseContentBridgeData.h"
 #include "base/BaseManager.h"
 #include "base/TestActors.h"
 #include "data/State.h"
+#include "support/GameScreenFixture.h"
 
 #include <string>
 #include <vector>
@@ -101,7 +101,7 @@ private:
     int next_ = 0;
 };
 
-class BaseFactoryTest : public ShellTestFixture {
+class BaseFactoryTest : public GameScreenFixture {
 protected:
     // A scene with a manager covering (0, 0)..(640, 400), its creator, add-data and `factory`.
     void run(TestFactory* factory) {

@@ -1,16 +1,16 @@
-#include "app/ShellTestFixture.h"
 #include "base/TestActors.h"
 #include "data/CommonTag.h"
 #include "data/State.h"
 #include "lib/BaseCheckCollision.h"
 #include "lib/BaseCheckTouch.h"
 #include "lib/GameTimer.h"
+#include "support/GameScreenFixture.h"
 
 using namespace hamcam::test;
 
 namespace {
 
-class BaseSceneTest : public ShellTestFixture {
+class BaseSceneTest : public GameScreenFixture {
 protected:
     TestScene* run(TestScene* layer) {
         setState(kTestPrepare);

@@ -1,4 +1,3 @@
-#include "app/ShellTestFixture.h"
 #include "base/BasePanel.h"
 #include "base/NormalButton.h"
 #include "base/TestActors.h"
@@ -7,6 +6,7 @@
 #include "data/CommonTag.h"
 #include "data/SoundData.h"
 #include "lib/BaseCheckTouch.h"
+#include "support/GameScreenFixture.h"
 
 #include <algorithm>
 #include <string>
@@ -82,10 +82,10 @@ public:
     int actions = 0;
 };
 
-class TouchTest : public ShellTestFixture {
+class TouchTest : public GameScreenFixture {
 protected:
     void SetUp() override {
-        ShellTestFixture::SetUp();
+        GameScreenFixture::SetUp();
         store().setBool(data::CommonDataKey::DATAKEY_BOOL_SOUND, true);
         engine::Audio::instance().clearPlayedEffects();
     }
@@ -127,18 +127,18 @@ TEST_F(TouchTest, AButtonActsOnLiftInsideItsAreaAndSoundsOnPress) {
         add(c, s, CountingButton::create(kButtonTag, kTestFinish))->setButtonPosition({200, 300});
     });
     auto* button = find<CountingButton>(kButtonTag);
-    touchBegin({200, 300});
+    press({200, 300});
     EXPECT_TRUE(button->getPressedImage()->isVisible());
     EXPECT_EQ(buttonSounds(), 1);
-    touchEnd({249, 329}); // the corner, edges count
+    release({249, 329}); // the corner, edges count
     EXPECT_EQ(button->actions, 1);
     EXPECT_FALSE(button->getPressedImage()->isVisible());
 
-    touchBegin({200, 300});
-    touchEnd({251, 300}); // lifted just outside
+    press({200, 300});
+    release({251, 300}); // lifted just outside
     EXPECT_EQ(button->actions, 1);
-    touchBegin({400, 300}); // landing outside, lifting inside still acts
-    touchEnd({200, 300});
+    press({400, 300}); // landing outside, lifting inside still acts
+    release({200, 300});
     EXPECT_EQ(button->actions, 2);
 }
 
@@ -253,9 +253,9 @@ TEST_F(TouchTest, DisabledButtonNeitherHighlightsNorActs) {
     auto* button = find<CountingButton>(kButtonTag);
     button->disableButton();
     EXPECT_TRUE(button->getDisabledImage()->isVisible());
-    touchBegin({200, 300});
+    press({200, 300});
     EXPECT_FALSE(button->getPressedImage()->isVisible());
-    touchEnd({200, 300});
+    release({200, 300});
     EXPECT_EQ(button->actions, 0);
     button->enableButton();
     tap({200, 300});
@@ -267,15 +267,15 @@ TEST_F(TouchTest, SlidingOffAndBackOnSoundsAgain) {
         add(c, s, CountingButton::create(kButtonTag, kTestFinish))->setButtonPosition({200, 300});
     });
     auto* button = find<CountingButton>(kButtonTag);
-    touchBegin({200, 300});
-    touchMove({210, 300});
+    press({200, 300});
+    move({210, 300});
     EXPECT_EQ(buttonSounds(), 1);
-    touchMove({400, 300});
+    move({400, 300});
     EXPECT_FALSE(button->getPressedImage()->isVisible());
-    touchMove({200, 300});
+    move({200, 300});
     EXPECT_EQ(buttonSounds(), 2);
     EXPECT_TRUE(button->getPressedImage()->isVisible());
-    touchEnd({200, 300});
+    release({200, 300});
     EXPECT_EQ(button->actions, 1);
 
     button->touchSoundOff(true);
@@ -291,9 +291,9 @@ TEST_F(TouchTest, ToggleCreatedOnShowsPressedAndOneTapTurnsItOffOnce) {
     auto* toggle = find<CountingToggle>(kToggleTag);
     EXPECT_TRUE(toggle->isOn());
     EXPECT_TRUE(toggle->getPressedImage()->isVisible());
-    touchBegin({200, 300});
+    press({200, 300});
     EXPECT_EQ(toggle->actions, 0);
-    touchEnd({200, 300});
+    release({200, 300});
     EXPECT_EQ(toggle->actions, 1);
     EXPECT_FALSE(toggle->isOn());
     EXPECT_FALSE(toggle->getPressedImage()->isVisible());

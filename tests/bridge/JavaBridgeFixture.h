@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JavaVm.h"
 #include "bridge/NativeCodeLauncherJNI.h"
+#include "support/BridgeLogRecorder.h"
 
 #include "engine/Clock.h"
 #include "engine/Jni.h"
@@ -9,15 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#ifndef HAMCAM_JAVA_CLASSPATH
-#define HAMCAM_JAVA_CLASSPATH ""
-#endif
 #ifndef HAMCAM_JAVA_TEST_CLASSPATH
 #define HAMCAM_JAVA_TEST_CLASSPATH ""
 #endif
@@ -28,38 +23,24 @@
 class JavaBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!desktop::JavaVm::available()) {
+        if (!hamcam::test::BridgeLogRecorder::available()) {
             GTEST_SKIP() << "no Java VM in a build with AddressSanitizer";
         }
         engine::setLogQuiet(true);
         engine::clock::setFakeNow(1767225600);
-        bridge::setActivityClassPath("");
-        logPath_ = (std::filesystem::path(::testing::TempDir()) /
-                    ("hamcam_bridge_" + std::to_string(getpid()) + ".log"))
-                       .string();
-        const std::string classPath =
-            std::string(HAMCAM_JAVA_CLASSPATH) + ":" + HAMCAM_JAVA_TEST_CLASSPATH;
-        std::string error;
-        ASSERT_TRUE(desktop::JavaVm::start(classPath, logPath_, error)) << error;
+        recorder_ = std::make_unique<hamcam::test::BridgeLogRecorder>();
+        ASSERT_TRUE(recorder_->start(HAMCAM_JAVA_TEST_CLASSPATH));
     }
     void TearDown() override {
         bridge::setActivityClassPath("");
-        desktop::JavaVm::stop();
+        recorder_.reset();
         engine::clock::useSystemClock();
         engine::setLogQuiet(false);
-        if (!logPath_.empty()) {
-            std::filesystem::remove(logPath_);
-        }
     }
 
     // The bridge log's lines so far.
     std::vector<std::string> bridgeLines() const {
-        std::vector<std::string> lines;
-        std::ifstream in(logPath_);
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-        }
-        return lines;
+        return recorder_ ? recorder_->lines() : std::vector<std::string>{};
     }
 
     // Calls a static method of a test class directly, outside the bridge.
@@ -86,5 +67,5 @@ protected:
         env->DeleteLocalRef(cls);
     }
 
-    std::string logPath_;
+    std::unique_ptr<hamcam::test::BridgeLogRecorder> recorder_;
 };

@@ -1,13 +1,11 @@
 #include "common/BaseCommonBar.h"
 #include "common/GameNeglectLabel.h"
 #include "data/CommonGameTag.h"
-#include "game/BridgeLogRecorder.h"
 #include "game/HomeScreenFixture.h"
 
 #include "engine/LabelTTF.h"
 
 using data::CommonGameTag;
-using hamcam::test::BridgeLogRecorder;
 using hamcam::test::HomeScreenTest;
 
 namespace {
@@ -183,15 +181,48 @@ TEST_F(CommonBarTest, OnTheGrowScreenTheStarButtonStampsNothing) {
 }
 
 TEST_F(CommonBarTest, TheMoreAppsButtonShowsTheFullScreenAdvert) {
-    BridgeLogRecorder bridge;
-    if (!bridge.start()) {
+    if (!startBridgeLog()) {
         GTEST_SKIP() << "no Java VM in this build";
     }
+    const hamcam::test::BridgeLogRecorder& bridge = bridgeLog();
     enterHome();
     step();
     int before = bridge.count("viewInterstitialAd");
     tap(buttonPoint(CommonGameTag::COMMON_CLASS_BAR_MOREAPPS_BUTTON));
     EXPECT_EQ(bridge.count("viewInterstitialAd"), before + 1);
+}
+
+} // namespace
+
+namespace {
+
+// The bar drawn on the home screen: four buttons side by side and, with food waiting, the badge
+// on the home button.
+class CommonBarScreenshotTest : public CommonBarTest {
+protected:
+    hamcam::test::HeadlessEngine::Options options() const override { return drawn(); }
+};
+
+TEST_F(CommonBarScreenshotTest, TheFourButtonsAndTheBadgeShowWithTheirPicturesFound) {
+    ASSERT_NE(renderer(), nullptr);
+    setNeglect(0, 12);
+    enterHome();
+    step();
+    EXPECT_TRUE(saveScreenshot("common_bar.png"));
+    EXPECT_TRUE(noPlaceholders());
+    const char* names[] = {"home", "grow", "star", "more apps"};
+    const int tags[] = {CommonGameTag::COMMON_CLASS_BAR_GAME_BUTTON,
+                        CommonGameTag::COMMON_CLASS_BAR_GROW_BUTTON,
+                        CommonGameTag::COMMON_CLASS_BAR_STAR_BUTTON,
+                        CommonGameTag::COMMON_CLASS_BAR_MOREAPPS_BUTTON};
+    for (int i = 0; i < 4; ++i) {
+        // Each button fills most of its 136-point square.
+        SCOPED_TRACE(names[i]);
+        expectDrawn(home(), {{names[i], tags[i], 136 * 136 / 2,
+                              engine::Rect(168.0f * i - 5, 90, 146, 156)}});
+    }
+    expectDrawn(home(), {{"badge", CommonGameTag::COMMON_CLASS_LABEL_NEGLECT, 300,
+                          engine::Rect(68 + 50 - 40, 168 + 50 - 40, 80, 80)}});
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 using rendertest::DrawingTest;
@@ -56,4 +58,39 @@ TEST_F(DrawingTest, AnUnreadablePictureIsLoggedOnceWithItsNameAndShowsThePlaceho
     TextureCache::instance().addImage("broken.png");
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("broken.png"));
+}
+
+// Screen tests check the count against 0, so a present asset must never count and a missing
+// one must count on every request, not only on the first that the log names.
+TEST_F(DrawingTest, EveryRequestThatGetsThePlaceholderCountsAndPresentAssetsDoNot) {
+    struct Case {
+        const char* what;
+        std::function<void()> request;
+        std::size_t counted;
+    };
+    const Case cases[] = {
+        {"a present picture", [] { Sprite::create("bar.png"); }, 0},
+        {"a present sheet and frame",
+         [] {
+             SpriteFrameCache::instance().addSpriteFramesWithFile("sheet.plist");
+             Sprite::createWithSpriteFrameName("plain.png");
+         },
+         0},
+        {"a missing picture", [] { Sprite::create("nowhere.png"); }, 1},
+        {"the same missing picture again", [] { Sprite::create("nowhere.png"); }, 1},
+        {"a missing frame", [] { Sprite::createWithSpriteFrameName("nowhere-frame.png"); }, 1},
+        {"a missing sheet",
+         [] { SpriteFrameCache::instance().addSpriteFramesWithFile("nowhere.plist"); }, 1},
+    };
+    TextureCache& cache = TextureCache::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cache.resetPlaceholderCount();
+        c.request();
+        EXPECT_EQ(cache.placeholderCount(), c.counted);
+        EXPECT_EQ(cache.placeholderNames().size(), c.counted);
+    }
+    cache.resetPlaceholderCount();
+    EXPECT_EQ(cache.placeholderCount(), 0u);
+    EXPECT_TRUE(cache.placeholderNames().empty());
 }

@@ -1,4 +1,3 @@
-#include "bridge/JavaBridgeFixture.h"
 #include "bridge/NativeCodeLauncher.h"
 #include "data/CommonDataKey.h"
 #include "data/DataKey.h"
@@ -16,8 +15,8 @@
 #include "lib/SingletonGameState.h"
 #include "lib/Sound.h"
 #include "lib/tool/text/TextSprite.h"
+#include "support/GameScreenFixture.h"
 #include "support/HeadlessEngine.h"
-#include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +39,6 @@ const engine::Vec2 kClose{470, 230};
 
 engine::SettingsStore& store() {
     return engine::SettingsStore::instance();
-}
-int state() {
-    return lib::SingletonGameState::getInstance()->state();
 }
 
 // What the tests look at on the offer's home screen.
@@ -80,16 +76,11 @@ void seed(int cameras, int catches) {
     store().setInt(DataKey::DATAKEY_INT_POINT_HAMSTER_ADD, 0);
 }
 
-class AdMovieOfferTest : public HeadlessFixture {
+class AdMovieOfferTest : public GameScreenFixture {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        engine::setLogQuiet(true);
-    }
     void TearDown() override {
         screen = {};
-        HeadlessFixture::TearDown();
-        engine::setLogQuiet(false);
+        GameScreenFixture::TearDown();
     }
     // The catch count as a return from a harvest leaves it.
     void catches(int n) {
@@ -236,43 +227,30 @@ TEST(AdMovieOfferWindow, OpensAfterEveryTenTapsPerCameraForAsManyTapsAsCameras) 
 
 // The reward paths through the desktop Java activity, whose movie is ready two seconds after it
 // was asked for and ends three seconds after it was started.
-class AdMovieBridgeTest : public JavaBridge {
+class AdMovieBridgeTest : public AdMovieOfferTest {
 protected:
     void SetUp() override {
-        JavaBridge::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
+        AdMovieOfferTest::SetUp();
+        if (!startBridgeLog()) {
+            GTEST_SKIP() << "no Java VM in a build with AddressSanitizer";
         }
-        engine_ = std::make_unique<HeadlessEngine>();
         store().setBool(data::CommonDataKey::DATAKEY_BOOL_SOUND, true);
         lib::Sound::playBGM(data::SoundData::BGM_GAME, true);
         seed(2, 20);
         store().setInt(DataKey::DATAKEY_INT_POINT_HAMSTER_ADD, 55);
     }
-    void TearDown() override {
-        screen = {};
-        engine_.reset();
-        JavaBridge::TearDown();
-    }
-    void step(int frames = 1) { engine_->step(frames); }
-    void stepSeconds(double seconds) { engine_->stepSeconds(seconds); }
-    void tap(engine::Vec2 p) { engine_->tap(p); }
     void takeOffer() {
-        screen.open(*engine_);
+        screen.open(headless());
         ASSERT_TRUE(screen.offered());
         tap(kOffer);
         step(2);
         ASSERT_EQ(state(), State::FLOW_GAME_ADMOVIE);
     }
     int calls(const std::string& method) const {
-        const std::vector<std::string> lines = bridgeLines();
+        const std::vector<std::string> lines = bridgeLog().lines();
         return static_cast<int>(std::count(lines.begin(), lines.end(), method));
     }
     static int pending() { return store().getInt(DataKey::DATAKEY_INT_POINT_HAMSTER_ADD); }
-    static engine::Audio& audio() { return engine::Audio::instance(); }
-
-    std::unique_ptr<HeadlessEngine> engine_;
-    OfferScreen screen;
 };
 
 TEST_F(AdMovieBridgeTest, AWatchedMoviePaysWhenItEndsAndTheMusicComesBack) {

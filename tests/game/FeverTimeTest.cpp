@@ -15,7 +15,7 @@
 #include "game/GameFeverTime.h"
 #include "lib/SingletonGameState.h"
 #include "lib/tool/text/TextSprite.h"
-#include "support/HeadlessFixture.h"
+#include "support/GameScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,27 +38,13 @@ std::time_t at(const std::string& localTime) {
     return t;
 }
 
-class FeverTimeTest : public HeadlessFixture {
+// Minutes of frames, logic only: nothing here needs them drawn.
+class FeverTimeTest : public GameScreenFixture {
 protected:
-    // Minutes of frames: nothing here needs them drawn.
-    HeadlessEngine::Options options() const override {
-        HeadlessEngine::Options o;
-        o.withRenderer = false;
-        return o;
-    }
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        engine::setLogQuiet(true);
-    }
     void TearDown() override {
         scene_ = nullptr;
-        HeadlessFixture::TearDown();
-        engine::setLogQuiet(false);
+        GameScreenFixture::TearDown();
     }
-
-    static engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
-    static int state() { return lib::SingletonGameState::getInstance()->state(); }
-    static void setState(int s) { lib::SingletonGameState::getInstance()->changeState(s); }
 
     // The stored values of a launch: no fever running, none started in this run.
     static void seed(int feverStart, bool tutorialSeen) {

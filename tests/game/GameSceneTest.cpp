@@ -1,11 +1,9 @@
-#include "game/BridgeLogRecorder.h"
 #include "game/HomeScreenFixture.h"
 
 #include "engine/Renderer.h"
 
 #include <vector>
 
-using hamcam::test::BridgeLogRecorder;
 using hamcam::test::HomeScreenTest;
 
 namespace {
@@ -14,7 +12,7 @@ class GameSceneTest : public HomeScreenTest {};
 
 class GameSceneDrawTest : public HomeScreenTest {
 protected:
-    hamcam::test::HeadlessEngine::Options options() const override { return {}; }
+    hamcam::test::HeadlessEngine::Options options() const override { return drawn(); }
 
     // Share of an 8 x 8 grid of sample pixels that are not the scene base's white.
     double coveredShare() {
@@ -45,6 +43,7 @@ TEST_F(GameSceneDrawTest, TheHomeScreenLoadsInAFewFramesAndItsPicturesCoverTheSc
     // The six cameras and the five kinds of hamster data come one per frame.
     EXPECT_TRUE(stepUntil([] { return state() == State::FLOW_GAME_START; }, 10));
     EXPECT_GT(coveredShare(), 0.9);
+    EXPECT_TRUE(noPlaceholders());
 }
 
 TEST_F(GameSceneTest, EveryFifthEntryCountsTowardsTheFullScreenAdvert) {
@@ -59,10 +58,10 @@ TEST_F(GameSceneTest, EveryFifthEntryCountsTowardsTheFullScreenAdvert) {
 }
 
 TEST_F(GameSceneTest, AfterALaunchTheSecondAndSeventhEntriesShowTheAdvert) {
-    BridgeLogRecorder bridge;
-    if (!bridge.start()) {
+    if (!startBridgeLog()) {
         GTEST_SKIP() << "no Java VM in this build";
     }
+    const hamcam::test::BridgeLogRecorder& bridge = bridgeLog();
     std::vector<int> shown;
     for (int entry = 1; entry <= 7; ++entry) {
         int before = bridge.count("viewInterstitialAd");

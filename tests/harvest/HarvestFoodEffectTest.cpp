@@ -301,7 +301,7 @@ protected:
     }
 
     static engine::Node* manager() {
-        return top<engine::Node>(HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER);
+        return actor<engine::Node>(HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER);
     }
 
     static std::vector<harvest::BaseMoveEffect*> effectsIn(engine::Node* parent) {
@@ -315,7 +315,7 @@ protected:
     }
 
     static void dispatch(int dispatcher, const std::string& saveKey, const std::string& sound) {
-        auto* effect = top<harvest::BaseHamsterEffect>(dispatcher);
+        auto* effect = actor<harvest::BaseHamsterEffect>(dispatcher);
         ASSERT_NE(effect, nullptr);
         effect->choiceEffect(saveKey, sound);
     }
@@ -451,7 +451,7 @@ TEST_F(HarvestFoodEffectTest, UnknownFoodsAndOtherStatesCreateNothing) {
 TEST_F(HarvestFoodEffectTest, InTheAlbumViewTheEffectStandsStillSilentAndIsReplaced) {
     auto* panel = engine::Node::create();
     panel->setPosition(320, 500);
-    topLayer()->addChild(panel, State::VIEW_FRONT, data::AlbumTag::ALBUM_CLASS_VIEW_PANEL);
+    runningLayer()->addChild(panel, State::VIEW_FRONT, data::AlbumTag::ALBUM_CLASS_VIEW_PANEL);
     setState(State::FLOW_ALBUM_VIEW);
     audio().clearPlayedEffects();
 

@@ -76,12 +76,12 @@ TEST_P(HarvestRarityTest, EffectsGrowWithTheRarity) {
     const bool bursts = rarity == "SSR";
 
     step(2);
-    auto* bombs = top<engine::Node>(HarvestTag::HARVEST_CLASS_EFFECT_BOMB_FACTORY);
+    auto* bombs = actor<engine::Node>(HarvestTag::HARVEST_CLASS_EFFECT_BOMB_FACTORY);
     ASSERT_NE(bombs, nullptr);
     EXPECT_EQ(spawned(bombs), bursts ? harvest::HarvestBombShineFactory::BOMB_BURST : 0);
 
     stepSeconds(1.0);
-    auto* back = top<harvest::HarvestBackShine>(HarvestTag::HARVEST_CLASS_EFFECT_SHINE_BACK);
+    auto* back = actor<harvest::HarvestBackShine>(HarvestTag::HARVEST_CLASS_EFFECT_SHINE_BACK);
     ASSERT_NE(back, nullptr);
     ASSERT_NE(back->getContentImage(), nullptr);
     EXPECT_EQ(back->isVisible(), shine);
@@ -92,14 +92,14 @@ TEST_P(HarvestRarityTest, EffectsGrowWithTheRarity) {
     } else {
         EXPECT_EQ(turned, 0.0f);
     }
-    auto* sparkle = top<engine::Node>(HarvestTag::HARVEST_CLASS_EFFECT_SHINE_FACTORY);
+    auto* sparkle = actor<engine::Node>(HarvestTag::HARVEST_CLASS_EFFECT_SHINE_FACTORY);
     ASSERT_NE(sparkle, nullptr);
     // Three every 0.3 s, each falling for 3 to 6 s: four bursts so far.
     EXPECT_EQ(spawned(sparkle), sparkles ? 4 * harvest::HarvestShineEffectFactory::SHINE_BURST : 0);
     EXPECT_EQ(spawned(bombs), bursts ? harvest::HarvestBombShineFactory::BOMB_BURST : 0)
         << "the second burst replaced the first";
 
-    auto* badge = top<harvest::HarvestRareLabel>(HarvestTag::HARVEST_CLASS_LABEL_RARE);
+    auto* badge = actor<harvest::HarvestRareLabel>(HarvestTag::HARVEST_CLASS_LABEL_RARE);
     ASSERT_NE(badge, nullptr);
     ASSERT_NE(badge->getRareImage(), nullptr) << "a missing picture still shows a placeholder";
     EXPECT_EQ(harvest::HarvestRareLabel::getImageName(rarity),
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Rarities, HarvestRarityTest,
 TEST_F(HarvestResultTest, SparklesFallFromAboveTheTopEdgeInOneOfFourCells) {
     harvestWithRarity("SR");
     step();
-    auto* sparkle = top<engine::Node>(HarvestTag::HARVEST_CLASS_EFFECT_SHINE_FACTORY);
+    auto* sparkle = actor<engine::Node>(HarvestTag::HARVEST_CLASS_EFFECT_SHINE_FACTORY);
     ASSERT_NE(sparkle, nullptr);
     ASSERT_GT(spawned(sparkle), 0);
     for (engine::Node* child : sparkle->getChildren()) {
@@ -164,8 +164,8 @@ TEST_F(HarvestResultTest, TheLabelsAndTheHamsterShowTheCatch) {
     const int count = foodCount(key) - before[key];
     step();
 
-    auto* point = top<harvest::HarvestHamsterPointLabel>(HarvestTag::HARVEST_CLASS_LABEL_POINT);
-    auto* pieces = top<harvest::HarvestFoodNumLabel>(HarvestTag::HARVEST_CLASS_LABEL_FOOD_NUM);
+    auto* point = actor<harvest::HarvestHamsterPointLabel>(HarvestTag::HARVEST_CLASS_LABEL_POINT);
+    auto* pieces = actor<harvest::HarvestFoodNumLabel>(HarvestTag::HARVEST_CLASS_LABEL_FOOD_NUM);
     ASSERT_NE(point, nullptr);
     ASSERT_NE(pieces, nullptr);
     EXPECT_EQ(point->getNumData(), food->getPoint());
@@ -176,15 +176,15 @@ TEST_F(HarvestResultTest, TheLabelsAndTheHamsterShowTheCatch) {
               static_cast<int>(std::to_string(count).size()));
     EXPECT_EQ(pendingPoints(), point->getNumData() * pieces->getNumData());
 
-    auto* name = top<harvest::HarvestFoodName>(HarvestTag::HARVEST_CLASS_LABEL_FOOD);
+    auto* name = actor<harvest::HarvestFoodName>(HarvestTag::HARVEST_CLASS_LABEL_FOOD);
     auto* kind =
-        top<harvest::HarvestHamsterNameLabel>(HarvestTag::HARVEST_CLASS_LABEL_HAMSTER_NAME);
+        actor<harvest::HarvestHamsterNameLabel>(HarvestTag::HARVEST_CLASS_LABEL_HAMSTER_NAME);
     ASSERT_NE(name, nullptr);
     ASSERT_NE(kind, nullptr);
     EXPECT_TRUE(showsFrame(name->getNameImage(), "name_" + food->getImageName()));
     EXPECT_TRUE(showsFrame(kind->getNameImage(), "label_djunga_name.png"));
 
-    auto* manager = top<engine::Node>(HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER);
+    auto* manager = actor<engine::Node>(HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER);
     ASSERT_NE(manager, nullptr);
     auto* hamster = dynamic_cast<harvest::HarvestHamster*>(
         manager->getChildByTag(HarvestTag::HARVEST_CLASS_HAMSTER));
@@ -215,7 +215,7 @@ TEST_F(HarvestResultTest, TheHamsterBreathesAlongItsMotionWords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words.front());
         auto* hamster = harvest::HarvestHamster::create();
-        topLayer()->addChild(hamster);
+        runningLayer()->addChild(hamster);
         sample->setEffectKind(c.words);
         hamster->setInitData(sample);
         engine::Node* picture = hamster->getContentImage();

@@ -33,8 +33,8 @@ TEST_F(HarvestSceneTest, ACameraPushRecordsTheCatchAndATapAfterTheResultPopsBack
     setLevel(1, 5);
     std::string key = harvest(0);
     ASSERT_EQ(key.rfind("djunga_", 0), 0u) << key;
-    ASSERT_NE(topLayer(), nullptr);
-    EXPECT_NE(dynamic_cast<harvest::HarvestScene*>(topLayer()), nullptr);
+    ASSERT_NE(runningLayer(), nullptr);
+    EXPECT_NE(dynamic_cast<harvest::HarvestScene*>(runningLayer()), nullptr);
 
     data::HamsterBridgeData* caught = food(key);
     ASSERT_NE(caught, nullptr);
@@ -52,7 +52,7 @@ TEST_F(HarvestSceneTest, ACameraPushRecordsTheCatchAndATapAfterTheResultPopsBack
     step();
     EXPECT_EQ(state(), State::FLOW_GAME_START);
     EXPECT_FALSE(store().getBool(data::DataKey::DATAKEY_BOOL_LIVECAMERA_POP));
-    EXPECT_NE(dynamic_cast<HomeStandInScene*>(topLayer()), nullptr);
+    EXPECT_NE(dynamic_cast<HomeStandInScene*>(runningLayer()), nullptr);
     EXPECT_EQ(pendingPoints(), point * count) << "the home screen pays it, not us";
 }
 
@@ -66,7 +66,7 @@ TEST_F(HarvestSceneTest, TapsWhileTheHarvestLoadsAreIgnored) {
         step();
         ++frames;
         if (state() != State::FLOW_HARVEST_START) {
-            EXPECT_NE(dynamic_cast<harvest::HarvestScene*>(topLayer()), nullptr)
+            EXPECT_NE(dynamic_cast<harvest::HarvestScene*>(runningLayer()), nullptr)
                 << "left during load at frame " << frames;
         }
     }
@@ -78,7 +78,7 @@ TEST_F(HarvestSceneTest, TapsWhileTheHarvestLoadsAreIgnored) {
     tap({1, 959});
     step();
     EXPECT_EQ(state(), State::FLOW_GAME_START);
-    EXPECT_NE(dynamic_cast<HomeStandInScene*>(topLayer()), nullptr);
+    EXPECT_NE(dynamic_cast<HomeStandInScene*>(runningLayer()), nullptr);
 }
 
 // Camera kind order: 0 djunga, 1 golden, 2 roboro, 3 canbel, 4 black; anything else, as an old

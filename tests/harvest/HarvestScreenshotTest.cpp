@@ -1,3 +1,4 @@
+#include "data/HarvestTag.h"
 #include "engine/Renderer.h"
 #include "harvest/HarvestTestFixture.h"
 
@@ -9,6 +10,7 @@
 namespace hamcam::test {
 namespace {
 
+using data::HarvestTag;
 using data::State;
 
 // Drawn frames of an "N" and an "SSR" harvest. The pictures are kept where HAMCAM_SCREENSHOT_DIR
@@ -31,6 +33,20 @@ protected:
         const char* dir = std::getenv("HAMCAM_SCREENSHOT_DIR");
         std::string path = (dir != nullptr ? std::string(dir) : headless().tempDir()) + "/" + name;
         EXPECT_TRUE(screenshot(path)) << path;
+        EXPECT_TRUE(noPlaceholders());
+        // The food's name on its plate at the top, the points and count in the band above it,
+        // the hamster in the middle, its kind and the rarity badge below.
+        expectDrawn(
+            runningLayer(),
+            {{"hamster", HarvestTag::HARVEST_CLASS_HAMSTER_MANAGER, 30000, {0, 300, 640, 380}},
+             {"food name", HarvestTag::HARVEST_CLASS_LABEL_FOOD, 15000, {60, 740, 520, 120}},
+             {"kind name",
+              HarvestTag::HARVEST_CLASS_LABEL_HAMSTER_NAME,
+              10000,
+              {150, 150, 410, 110}},
+             {"count", HarvestTag::HARVEST_CLASS_LABEL_FOOD_NUM, 100, {400, 870, 80, 60}},
+             {"points", HarvestTag::HARVEST_CLASS_LABEL_POINT, 300, {160, 870, 120, 60}},
+             {"rarity", HarvestTag::HARVEST_CLASS_LABEL_RARE, 8000, {10, 110, 200, 200}}});
         Shot shot;
         EXPECT_TRUE(renderer()->readPixels(shot.rgba, shot.width, shot.height));
         return shot;

@@ -23,7 +23,7 @@ protected:
         stepToResult();
         ASSERT_EQ(state(), State::FLOW_HARVEST_START);
         select_ =
-            top<harvest::HarvestSelectHamster>(data::HarvestTag::HARVEST_CLASS_SELECT_HAMSTER);
+            actor<harvest::HarvestSelectHamster>(data::HarvestTag::HARVEST_CLASS_SELECT_HAMSTER);
         ASSERT_NE(select_, nullptr);
     }
 
@@ -111,7 +111,7 @@ TEST_F(HarvestSelectHamsterTest, TheKindTagFollowsTheCameraKindOrder) {
 
 // Pieces gathered: uniform over ceil(level / 2) .. 2 x level; every value of the range comes up.
 TEST_F(HarvestSelectHamsterTest, CountsSpanHalfToTwiceTheLevel) {
-    auto* label = top<harvest::HarvestSelectLabel>(data::HarvestTag::HARVEST_CLASS_SELECT_LABEL);
+    auto* label = actor<harvest::HarvestSelectLabel>(data::HarvestTag::HARVEST_CLASS_SELECT_LABEL);
     ASSERT_NE(label, nullptr);
     const struct {
         int level;

@@ -9,14 +9,7 @@
 #include "data/HamsterBridgeData.h"
 #include "data/HamsterDataAccessor.h"
 #include "data/State.h"
-#include "engine/Audio.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
-#include "lib/SingletonChangeScene.h"
-#include "lib/SingletonGameState.h"
-#include "support/HeadlessFixture.h"
+#include "support/GameScreenFixture.h"
 
 #include <cstdlib>
 #include <map>
@@ -43,39 +36,25 @@ public:
 };
 
 // A save after the first start (version 100, the given kinds' levels), sound on, a fixed seed,
-// and the harvest pushed over the home stand-in as a camera tap pushes it.
-class HarvestTestFixture : public HeadlessFixture {
+// and the harvest pushed over the home stand-in as a camera tap pushes it. Drawn, so that any
+// harvest test can look at its screen.
+class HarvestTestFixture : public GameScreenFixture {
 protected:
     // Frames a harvest may take from the push to its result; it needs about seven.
     static constexpr int kMaxLoadFrames = 60;
 
+    HeadlessEngine::Options options() const override { return drawn(); }
+    // The store holds only what a harvest reads, written below.
+    bool startsFromLaunch() const override { return false; }
+
     void SetUp() override {
-        engine::setLogQuiet(true);
-        HeadlessFixture::SetUp();
-        // The singletons outlive tests: drop a push another test left pending.
-        if (changer()->getReturnState() != data::CommonConstData::INIT_VALUE_INT) {
-            changer()->popScene();
-        }
-        setState(0);
+        GameScreenFixture::SetUp();
         store().setInt(data::CommonDataKey::DATAKEY_INT_VERSION, 100);
         store().setBool(data::CommonDataKey::DATAKEY_BOOL_SOUND, true);
         for (int kind = 0; kind < 5; ++kind) {
             setLevel(kind, 1);
         }
-        srand48(20240401);
     }
-
-    void TearDown() override {
-        HeadlessFixture::TearDown();
-        engine::setLogQuiet(false);
-    }
-
-    static lib::SingletonChangeScene* changer() { return lib::SingletonChangeScene::getInstance(); }
-    static int state() { return lib::SingletonGameState::getInstance()->state(); }
-    static void setState(int s) { lib::SingletonGameState::getInstance()->changeState(s); }
-    static engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
-    static engine::Director& director() { return engine::Director::instance(); }
-    static engine::Audio& audio() { return engine::Audio::instance(); }
 
     // Level of a kind in the accessor order, written straight to the store as an old or
     // damaged save could hold it (no clamping).
@@ -95,32 +74,23 @@ protected:
     void pushHarvest(int cameraKind) {
         store().setBool(data::DataKey::DATAKEY_BOOL_LIVECAMERA_POP, true);
         store().setInt(data::DataKey::DATAKEY_INT_LIVECAMERA_KIND, cameraKind);
-        changer()->pushScene(3, 0, state());
+        changer()->pushScene(SceneId::SCENE_HARVEST, 0, state());
     }
 
     // Steps until the result shows (or the frame budget runs out); the frames it took.
     int stepToResult() {
         int frames = 0;
-        while (state() != data::State::FLOW_HARVEST_START && frames < kMaxLoadFrames) {
+        while (state() != State::FLOW_HARVEST_START && frames < kMaxLoadFrames) {
             step();
             ++frames;
         }
         return frames;
     }
 
-    // The layer of the scene on top.
-    static engine::Node* topLayer() {
-        engine::Scene* scene = director().getRunningScene();
-        return scene != nullptr && scene->getChildrenCount() > 0 ? scene->getChildren().front()
-                                                                 : nullptr;
-    }
-    template <class T> static T* top(int tag) {
-        engine::Node* layer = topLayer();
-        return layer != nullptr ? dynamic_cast<T*>(layer->getChildByTag(tag)) : nullptr;
-    }
     // The keeper of a kind (accessor order) in the harvest on top.
     static data::BaseHamsterDataKeeper* keeper(int kind) {
-        return top<data::BaseHamsterDataKeeper>(data::HamsterDataAccessor::getHamsterDataTag(kind));
+        return actor<data::BaseHamsterDataKeeper>(
+            data::HamsterDataAccessor::getHamsterDataTag(kind));
     }
 
     static std::string foodKey(const std::string& saveKey, int changeKind) {

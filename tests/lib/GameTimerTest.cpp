@@ -1,15 +1,15 @@
-#include "app/ShellTestFixture.h"
 #include "data/CommonDataKey.h"
 #include "data/State.h"
 #include "lib/tool/PauseTimer.h"
+#include "support/GameScreenFixture.h"
 
 using data::CommonDataKey;
 using data::State;
-using hamcam::test::ShellTestFixture;
+using hamcam::test::GameScreenFixture;
 
 namespace {
 
-class PlayTimeTest : public ShellTestFixture {
+class PlayTimeTest : public GameScreenFixture {
 protected:
     static float playTime() { return store().getFloat(CommonDataKey::DATAKEY_FLOAT_PLAY_TIME); }
 };
@@ -38,7 +38,7 @@ TEST_F(PlayTimeTest, APushedScreensSecondsSurviveLeavingTheScreenBelow) {
     EXPECT_FLOAT_EQ(playTime(), 12.5f);
 }
 
-class PauseTimerTest : public ShellTestFixture {};
+class PauseTimerTest : public GameScreenFixture {};
 
 TEST_F(PauseTimerTest, TellsTheSecondsSinceTheLatestStamp) {
     std::time_t t = engine::clock::now();

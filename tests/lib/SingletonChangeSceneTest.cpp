@@ -1,14 +1,14 @@
-#include "app/ShellTestFixture.h"
 #include "data/State.h"
 #include "game/GameScene.h"
 #include "logo/LogoScene.h"
+#include "support/GameScreenFixture.h"
 
 using data::State;
-using hamcam::test::ShellTestFixture;
+using hamcam::test::GameScreenFixture;
 
 namespace {
 
-class SceneSwitchTest : public ShellTestFixture {
+class SceneSwitchTest : public GameScreenFixture {
 protected:
     // The home screen, loaded and running, without a transition.
     void startOnHomeScreen() {

@@ -1,6 +1,5 @@
 #include "neglect/NeglectHarvestScene.h"
 
-#include "app/ShellTestFixture.h"
 #include "base/BasePanel.h"
 #include "base/BaseScrollBar.h"
 #include "base/BaseScrollManager.h"
@@ -17,9 +16,9 @@
 #include "lib/WriteSaveData.h"
 #include "neglect/NeglectHarvestContent.h"
 #include "neglect/NeglectReceiveButton.h"
+#include "support/GameScreenFixture.h"
 
 #include <array>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -27,7 +26,7 @@
 
 using data::NeglectTag;
 using data::State;
-using hamcam::test::ShellTestFixture;
+using hamcam::test::GameScreenFixture;
 
 namespace {
 
@@ -38,18 +37,17 @@ constexpr engine::Vec2 kCloseButton{320, 400};
 // One row of the list as the player sees it: the food and how many of it.
 using Row = std::pair<std::string, int>;
 
-class NeglectHarvestSceneTest : public ShellTestFixture {
+class NeglectHarvestSceneTest : public GameScreenFixture {
 protected:
     void SetUp() override {
-        ShellTestFixture::SetUp();
+        GameScreenFixture::SetUp();
         // The home screen would otherwise open the tutorial over itself.
         writer.writeBoolData(data::DataKey::DATAKEY_BOOL_TUTORIAL_START, true);
     }
 
     // The home screen, loaded and running.
     void startOnHomeScreen() {
-        changer()->changeScene(2, 0);
-        stepUntil(State::FLOW_GAME_START);
+        ASSERT_NO_FATAL_FAILURE(enter(SceneId::SCENE_GAME, State::FLOW_GAME_START));
         home = runningLayerAs<game::GameScene>();
         ASSERT_NE(home, nullptr);
     }
@@ -73,18 +71,11 @@ protected:
                            counts[static_cast<std::size_t>(kind)]);
         }
         changer()->pushScene(10, 0, State::FLOW_GAME_START);
-        stepUntil(State::FLOW_NEGLECTHARVEST_START);
+        ASSERT_TRUE(stepUntilState(State::FLOW_NEGLECTHARVEST_START, 120));
         scene = runningLayerAs<neglect::NeglectHarvestScene>();
         ASSERT_NE(scene, nullptr);
         // Buttons act from the frame after they see their state.
         step();
-    }
-
-    static void stepUntil(int wanted, int frames = 120) {
-        for (int i = 0; i < frames && state() != wanted; ++i) {
-            step();
-        }
-        ASSERT_EQ(state(), wanted);
     }
 
     BaseScrollManager* manager() const {
@@ -301,32 +292,51 @@ TEST_F(NeglectHarvestSceneTest, TheBarAndTheListMoveEachOther) {
 
     // Dragging the bar to the end of its track shows the last row.
     const engine::Vec2 thumb = bar->getPosition();
-    touchBegin(thumb);
-    touchMove({thumb.x, thumb.y - 500});
-    touchEnd({thumb.x, thumb.y - 500});
+    press(thumb);
+    move({thumb.x, thumb.y - 500});
+    release({thumb.x, thumb.y - 500});
     EXPECT_FLOAT_EQ(list->getPositionY(), top + list->getMoveValue());
     EXPECT_FLOAT_EQ(bar->getPositionY(), thumb.y - bar->getTravel());
 
     // Dragging the list back up brings the bar back to the top.
-    touchBegin({320, 400});
-    touchMove({320, 400 - 2000});
-    touchEnd({320, 400 - 2000});
+    press({320, 400});
+    move({320, 400 - 2000});
+    release({320, 400 - 2000});
     EXPECT_FLOAT_EQ(list->getPositionY(), top);
     EXPECT_NEAR(bar->getPositionY(), thumb.y, 1e-3);
 }
 
-TEST_F(NeglectHarvestSceneTest, ScreenshotOfTheListAndThePanelWithEveryPictureFound) {
+// The same screen, drawn.
+class NeglectHarvestScreenshotTest : public NeglectHarvestSceneTest {
+protected:
+    hamcam::test::HeadlessEngine::Options options() const override { return drawn(); }
+};
+
+TEST_F(NeglectHarvestScreenshotTest, ScreenshotOfTheListAndThePanelWithEveryPictureFound) {
     ASSERT_NE(renderer(), nullptr);
     startOnHomeScreen();
     engine::LogCapture log;
     pushIdleHarvest({10, 5, 1, 1, 1}, {30, 12, 0, 0, 0});
     step();
-    const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer()->savePng((dir / "neglect_list.png").string()));
+    EXPECT_TRUE(saveScreenshot("neglect_list.png"));
+    // The rows in their window, the bar at the top of its track beside them, the button below;
+    // the first row's count and points written on it.
+    expectDrawn(
+        scene,
+        {{"list", NeglectTag::NEGLECT_CLASS_MANAGER_SCROLL, 100000, {40, 280, 560, 480}},
+         {"bar", NeglectTag::NEGLECT_CLASS_BAR, 500, {570, 680, 60, 100}},
+         {"receive", NeglectTag::NEGLECT_CLASS_BUTTON_RECEIVE, 10000, {150, 130, 340, 140}}});
+    ASSERT_FALSE(rows().empty());
+    expectDrawn(
+        rows()[0],
+        {{"first row's count", NeglectTag::NEGLECT_CLASS_LABEL_NUM, 150, {380, 600, 80, 70}},
+         {"first row's points", NeglectTag::NEGLECT_CLASS_LABEL_POINT, 100, {260, 610, 80, 50}}});
     tap(kReceiveButton);
     step(10);
-    EXPECT_TRUE(renderer()->savePng((dir / "neglect_panel.png").string()));
+    EXPECT_TRUE(saveScreenshot("neglect_panel.png"));
+    expectDrawn(scene,
+                {{"panel", NeglectTag::NEGLECT_CLASS_PANEL_CLOSE, 50000, {50, 290, 540, 380}}});
+    EXPECT_TRUE(noPlaceholders());
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;
         EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;

@@ -1,7 +1,6 @@
 #include "option/OptionScene.h"
 
 #include "app/AppDelegate.h"
-#include "app/ShellTestFixture.h"
 #include "base/ToggleButton.h"
 #include "bridge/NORAPIApps.h"
 #include "data/CommonDataKey.h"
@@ -15,16 +14,16 @@
 #include "game/GameScene.h"
 #include "lib/Sound.h"
 #include "lib/WriteSaveData.h"
+#include "support/GameScreenFixture.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 using data::CommonDataKey;
 using data::OptionTag;
 using data::State;
-using hamcam::test::ShellTestFixture;
+using hamcam::test::GameScreenFixture;
 
 namespace {
 
@@ -33,28 +32,20 @@ constexpr engine::Vec2 kNorapiButton{470, 380};
 constexpr engine::Vec2 kSoundButton{120, 670};
 constexpr engine::Vec2 kObserverButton{120, 570};
 
-class OptionSceneTest : public ShellTestFixture {
+class OptionSceneTest : public GameScreenFixture {
 protected:
     void SetUp() override {
-        ShellTestFixture::SetUp();
+        GameScreenFixture::SetUp();
         writer.writeBoolData(data::DataKey::DATAKEY_BOOL_TUTORIAL_START, true);
     }
     void TearDown() override {
         // The application under test may have stopped the frames for the background.
         director().startAnimation();
-        ShellTestFixture::TearDown();
-    }
-
-    static void stepUntil(int wanted, int frames = 120) {
-        for (int i = 0; i < frames && state() != wanted; ++i) {
-            step();
-        }
-        ASSERT_EQ(state(), wanted);
+        GameScreenFixture::TearDown();
     }
 
     void startOnHomeScreen() {
-        changer()->changeScene(2, 0);
-        stepUntil(State::FLOW_GAME_START);
+        ASSERT_NO_FATAL_FAILURE(enter(SceneId::SCENE_GAME, State::FLOW_GAME_START));
         home = runningLayerAs<game::GameScene>();
         ASSERT_NE(home, nullptr);
     }
@@ -63,7 +54,7 @@ protected:
     void openOptions() {
         startOnHomeScreen();
         changer()->pushScene(11, 0, State::FLOW_GAME_START);
-        stepUntil(State::FLOW_OPTION_START);
+        ASSERT_TRUE(stepUntilState(State::FLOW_OPTION_START, 120));
         scene = runningLayerAs<option::OptionScene>();
         ASSERT_NE(scene, nullptr);
         step();
@@ -152,24 +143,23 @@ TEST_F(OptionSceneTest, SoundOffPausesTheMusicAndSilencesClicksAndOnAgainResumes
 TEST_F(OptionSceneTest, NotificationsOffScheduleNoFeverAlertWhenTheAppGoesToTheBackground) {
     writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, true);
     openOptions();
-    AppDelegate app;
 
     tap(kObserverButton);
     EXPECT_FALSE(store().getBool(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER));
     {
         engine::LogCapture log;
-        app.applicationDidEnterBackground();
+        app().applicationDidEnterBackground();
         EXPECT_FALSE(log.contains("現在時刻")) << "an alert was scheduled";
-        app.applicationWillEnterForeground();
+        app().applicationWillEnterForeground();
     }
     step();
 
     tap(kObserverButton);
     EXPECT_TRUE(store().getBool(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER));
     engine::LogCapture log;
-    app.applicationDidEnterBackground();
+    app().applicationDidEnterBackground();
     EXPECT_TRUE(log.contains("現在時刻"));
-    app.applicationWillEnterForeground();
+    app().applicationWillEnterForeground();
 }
 
 TEST_F(OptionSceneTest, MoreAppsOpensOnePanelAtATopDepth) {
@@ -196,21 +186,66 @@ TEST_F(OptionSceneTest, CloseGoesBackToTheHomeScreenAsItWas) {
     EXPECT_EQ(runningLayer(), home);
 }
 
-TEST_F(OptionSceneTest, ScreenshotWithEveryPictureFound) {
+// The same screen, drawn.
+class OptionScreenshotTest : public OptionSceneTest {
+protected:
+    hamcam::test::HeadlessEngine::Options options() const override { return drawn(); }
+};
+
+TEST_F(OptionScreenshotTest, ScreenshotWithEveryPictureFound) {
     ASSERT_NE(renderer(), nullptr);
     writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_SOUND, true);
     writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, false);
     startOnHomeScreen();
     engine::LogCapture log;
     changer()->pushScene(11, 0, State::FLOW_GAME_START);
-    stepUntil(State::FLOW_OPTION_START);
+    ASSERT_TRUE(stepUntilState(State::FLOW_OPTION_START, 120));
     step();
-    const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer()->savePng((dir / "option.png").string()));
+    EXPECT_TRUE(saveScreenshot("option.png"));
+    EXPECT_TRUE(noPlaceholders());
+    // Each button at the place the player taps it.
+    expectDrawn(
+        runningLayer(),
+        {{"close", OptionTag::OPTION_CLASS_BUTTON_CLOSE, 2000, {0, 840, 100, 110}},
+         {"review", OptionTag::OPTION_CLASS_BUTTON_REVIEW, 10000, {40, 310, 260, 140}},
+         {"more apps", OptionTag::OPTION_CLASS_BUTTON_NORAPI_AD, 10000, {340, 310, 260, 140}},
+         {"notifications", OptionTag::OPTION_CLASS_BUTTON_OBSERVER, 4000, {30, 520, 190, 100}},
+         {"sound", OptionTag::OPTION_CLASS_BUTTON_SOUND, 4000, {30, 620, 190, 100}}});
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;
         EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A switch whose picture did not follow its setting would tell the player the wrong thing.
+TEST_F(OptionScreenshotTest, EachSwitchLooksDifferentOnAndOff) {
+    ASSERT_NE(renderer(), nullptr);
+    writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_SOUND, true);
+    writer.writeBoolData(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, true);
+    openOptions();
+    struct Switch {
+        const char* what;
+        engine::Vec2 at;
+        engine::Rect area;
+    };
+    const Switch switches[] = {{"sound", kSoundButton, {30, 620, 190, 100}},
+                               {"notifications", kObserverButton, {30, 520, 190, 100}}};
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.what);
+        const hamcam::test::Frame on = redraw();
+        tap(s.at);
+        step();
+        const hamcam::test::Frame off = redraw();
+        EXPECT_GT(off.differingShare(on, s.area), 0.1);
+        // The rest of the screen stays as it was.
+        EXPECT_LT(off.differingShare(on, {300, 500, 340, 300}), 0.01);
+        tap(s.at);
+        step();
+        EXPECT_LT(redraw().differingShare(on, s.area), 0.01) << "on again";
     }
 }
 

@@ -1,28 +1,36 @@
 #pragma once
 
+#include "app/AppDelegate.h"
 #include "base/ChildByTag.h"
 #include "data/ChangeSceneData.h"
 #include "data/CommonConstData.h"
 #include "data/CommonDataKey.h"
 #include "data/DataKey.h"
 #include "data/State.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "engine/TextureCache.h"
 #include "engine/Transition.h"
 #include "lib/InitBaseSaveData.h"
 #include "lib/SingletonChangeScene.h"
 #include "lib/SingletonGameState.h"
+#include "support/BridgeLogRecorder.h"
 #include "support/HeadlessFixture.h"
+#include "support/ScreenProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -32,7 +40,12 @@ namespace hamcam::test {
 // frames, a fresh store in a temporary folder) with the store brought through the launch set-up,
 // a fixed random seed and the real scene switcher. The singletons outlive tests, so a pending
 // push and the flow state are reset first. The tutorial counts as seen unless a test clears it,
-// so that it does not open over the home screen by itself. Every log line is captured.
+// so that it does not open over the home screen by itself. Every log line is captured, and the
+// texture cache counts the placeholders drawn for missing pictures from 0.
+//
+// Screen fixtures derive from this one and add only what their screen needs; a test of the
+// launch itself turns startsFromLaunch() off, a screenshot test turns the renderer on with
+// `options() { return drawn(); }`.
 class GameScreenFixture : public HeadlessFixture {
 protected:
     using State = data::State;
@@ -40,6 +53,7 @@ protected:
     using SceneId = data::ChangeSceneData;
 
     static constexpr long kSeed = 20240401;
+    static constexpr float kFrame = HeadlessEngine::kFrame;
 
     // Logic-only by default; a screenshot test overrides this with the renderer on.
     HeadlessEngine::Options options() const override {
@@ -47,6 +61,12 @@ protected:
         o.withRenderer = false;
         return o;
     }
+    // The options of a test that looks at the drawn screen: the renderer on, 640 x 960 pixels.
+    static HeadlessEngine::Options drawn() { return HeadlessEngine::Options{}; }
+
+    // Whether the store is brought through the launch set-up before the test; false leaves it as
+    // a new install finds it (only the tutorial marked as seen), for tests of the launch itself.
+    virtual bool startsFromLaunch() const { return true; }
 
     void SetUp() override {
         engine::setLogQuiet(true);
@@ -56,12 +76,16 @@ protected:
             changer()->popScene();
         }
         setState(0);
-        launchSetUp();
+        if (startsFromLaunch()) {
+            launchSetUp();
+        }
         store().setBool(DataKey::DATAKEY_BOOL_TUTORIAL_START, true);
         srand48(kSeed);
     }
 
     void TearDown() override {
+        // The VM goes before the engine, as it would with a recorder local to the test.
+        bridgeLog_.reset();
         HeadlessFixture::TearDown();
         log_.reset();
         engine::setLogQuiet(false);
@@ -81,6 +105,31 @@ protected:
     static engine::Director& director() { return engine::Director::instance(); }
     static long long now() { return static_cast<long long>(engine::clock::now()); }
     const engine::LogCapture& log() const { return *log_; }
+    static engine::Audio& audio() { return engine::Audio::instance(); }
+
+    // Starts the desktop activity in the embedded VM with a fresh bridge log, read through
+    // bridgeLog(); false (the test should skip) in a build without a VM.
+    bool startBridgeLog() {
+        bridgeLog_ = std::make_unique<BridgeLogRecorder>();
+        if (!bridgeLog_->start()) {
+            bridgeLog_.reset();
+            return false;
+        }
+        return true;
+    }
+    const BridgeLogRecorder& bridgeLog() const { return *bridgeLog_; }
+
+    // The application as the platform drives it (launch, background, foreground), made on first
+    // use and kept for the whole test.
+    AppDelegate& app() {
+        if (!app_) {
+            app_ = std::make_unique<AppDelegate>();
+        }
+        return *app_;
+    }
+    // Launches the application as the platform does at start: the boot scene runs in the next
+    // frame and hands over to the logo, then the home screen.
+    bool launchApp() { return app().applicationDidFinishLaunching(); }
 
     // Steps frames until `done` holds, at most `maxFrames`; whether it came to hold.
     bool stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
@@ -133,8 +182,69 @@ protected:
         release(to, id);
     }
 
+    // --- the drawn screen (renderer on, see drawn()) ---
+
+    // Success when no picture, sheet or frame was missing since the test began (each would have
+    // been drawn as the placeholder); otherwise the count and the first names.
+    static ::testing::AssertionResult noPlaceholders() {
+        const engine::TextureCache& cache = engine::TextureCache::instance();
+        if (cache.placeholderCount() == 0) {
+            return ::testing::AssertionSuccess();
+        }
+        ::testing::AssertionResult failure = ::testing::AssertionFailure();
+        failure << cache.placeholderCount() << " placeholder(s) stood in for:";
+        for (const std::string& name : cache.placeholderNames()) {
+            failure << " " << name;
+        }
+        return failure;
+    }
+    // The frame drawn last, and the running scene drawn again without a frame of logic.
+    Frame frame() const { return readFrame(renderer()); }
+    Frame redraw() { return hamcam::test::redraw(renderer()); }
+    // What `node` adds to the screen as it stands (see ScreenProbe.h).
+    Footprint footprint(engine::Node* node) { return hamcam::test::footprint(renderer(), node); }
+    // A part of a screen that must show: the child of a screen layer under `tag`, drawing at
+    // least `minPixels` pixels (see footprint), all inside `within` (design points).
+    struct DrawnPart {
+        const char* what;
+        int tag;
+        int minPixels;
+        engine::Rect within;
+    };
+    // Checks each part of `parent` in turn; a missing part fails its check only.
+    void expectDrawn(engine::Node* parent, std::initializer_list<DrawnPart> parts) {
+        for (const DrawnPart& part : parts) {
+            SCOPED_TRACE(part.what);
+            engine::Node* node = childByTag<engine::Node>(parent, part.tag);
+            EXPECT_NE(node, nullptr) << "tag " << part.tag;
+            if (node == nullptr) {
+                continue;
+            }
+            const Footprint shown = footprint(node);
+            EXPECT_GE(shown.pixels, part.minPixels) << describe(shown);
+            EXPECT_TRUE(part.within.containsPoint(shown.bounds.origin) &&
+                        part.within.containsPoint({shown.bounds.getMaxX(), shown.bounds.getMaxY()}))
+                << describe(shown);
+        }
+    }
+
+    // Saves the frame drawn last as `name` where HAMCAM_SCREENSHOT_DIR says, otherwise in the
+    // build's "screenshots" folder, to be looked at; whether it was written.
+    bool saveScreenshot(const std::string& name) {
+        const char* dir = std::getenv("HAMCAM_SCREENSHOT_DIR");
+        const std::filesystem::path folder =
+            dir != nullptr && *dir != '\0'
+                ? std::filesystem::path(dir)
+                : std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        return renderer() != nullptr && renderer()->savePng((folder / name).string());
+    }
+
 private:
     std::unique_ptr<engine::LogCapture> log_;
+    std::unique_ptr<BridgeLogRecorder> bridgeLog_;
+    std::unique_ptr<AppDelegate> app_;
 };
 
 } // namespace hamcam::test

@@ -41,6 +41,7 @@ void dropCaches() {
     engine::AnimationCache::instance().removeAllAnimations();
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::TextureCache::instance().removeAllTextures();
+    engine::TextureCache::instance().resetPlaceholderCount();
     engine::AutoreleasePool::drain();
 }
 
@@ -101,6 +102,14 @@ void HeadlessEngine::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine::clock::advanceFake(1.0 / 60.0);
         director.mainLoop(kFrame);
+    }
+}
+
+void HeadlessEngine::step(int frames, float dt) {
+    engine::Director& director = engine::Director::instance();
+    for (int i = 0; i < frames; ++i) {
+        engine::clock::advanceFake(dt);
+        director.mainLoop(dt);
     }
 }
 

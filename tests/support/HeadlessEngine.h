@@ -17,7 +17,8 @@ namespace hamcam::test {
 // the 640 x 960 design resolution with show-all, a fake wall clock that moves with the frames,
 // the asset folders, a fresh settings store and writable folder in a temporary directory, and
 // silent audio. Frames are a fixed 1/60 s. Destroying it resets the director (every scene ends,
-// the pool is drained) and drops the caches, so one test leaves nothing behind for the next.
+// the pool is drained) and drops the caches, so one test leaves nothing behind for the next. The
+// texture cache's placeholder count starts from 0 with each engine.
 class HeadlessEngine {
 public:
     struct Options {
@@ -44,6 +45,9 @@ public:
     void runScene(engine::Scene* scene);
     // Runs frames of 1/60 s, moving the fake clock on by 1/60 s before each.
     void step(int frames = 1);
+    // Runs frames of `dt` seconds each, the fake clock moving by the same `dt`: sums over frames
+    // of any length (play time) come out exact.
+    void step(int frames, float dt);
     // As many whole frames as fit in `seconds` (rounded to the nearest frame).
     void stepSeconds(double seconds);
 

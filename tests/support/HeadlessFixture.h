@@ -22,6 +22,7 @@ protected:
 
     void runScene(engine::Scene* scene) { headless_->runScene(scene); }
     void step(int frames = 1) { headless_->step(frames); }
+    void step(int frames, float dt) { headless_->step(frames, dt); }
     void stepSeconds(double seconds) { headless_->stepSeconds(seconds); }
     void press(engine::Vec2 point, int id = 0) { headless_->press(point, id); }
     void move(engine::Vec2 point, int id = 0) { headless_->move(point, id); }

@@ -1,6 +1,5 @@
 #include "tutorial/TutorialScene.h"
 
-#include "app/ShellTestFixture.h"
 #include "base/BaseScrollManager.h"
 #include "data/DataKey.h"
 #include "data/State.h"
@@ -11,15 +10,16 @@
 #include "lib/SingletonChangeScene.h"
 #include "lib/SingletonGameState.h"
 #include "lib/WriteSaveData.h"
-#include "support/HeadlessFixture.h"
+#include "support/GameScreenFixture.h"
 #include "tutorial/TutorialContent.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 using data::State;
 using data::TutorialTag;
+using hamcam::test::describe;
+using hamcam::test::Footprint;
 
 namespace {
 
@@ -41,36 +41,20 @@ std::vector<tutorial::TutorialContent*> pages(engine::Node* scene) {
 }
 
 // The tutorial on windows of other pixel sizes: the design screen stays 640 x 960.
-class TutorialDisplay : public hamcam::test::HeadlessFixture,
+class TutorialDisplay : public hamcam::test::GameScreenFixture,
                         public ::testing::WithParamInterface<engine::Size> {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        engine::setLogQuiet(true);
-        auto* changer = lib::SingletonChangeScene::getInstance();
-        if (changer->getReturnState() != data::CommonConstData::INIT_VALUE_INT) {
-            changer->popScene();
-        }
-    }
-    void TearDown() override {
-        HeadlessFixture::TearDown();
-        engine::setLogQuiet(false);
-    }
     hamcam::test::HeadlessEngine::Options options() const override {
-        hamcam::test::HeadlessEngine::Options o;
+        hamcam::test::HeadlessEngine::Options o = drawn();
         o.pixels = GetParam();
         return o;
     }
 };
 
 TEST_P(TutorialDisplay, TwoPagesEachOneDisplayHeightBelowTheOther) {
-    lib::SingletonChangeScene::getInstance()->changeScene(12, 0);
-    auto* game = lib::SingletonGameState::getInstance();
-    for (int i = 0; i < 30 && game->state() != State::FLOW_TUTORIAL_START; ++i) {
-        step();
-    }
-    ASSERT_EQ(game->state(), State::FLOW_TUTORIAL_START);
-    engine::Node* scene = engine::Director::instance().getRunningScene()->getChildren().front();
+    changer()->changeScene(12, 0);
+    ASSERT_TRUE(stepUntilState(State::FLOW_TUTORIAL_START, 30));
+    engine::Node* scene = runningLayer();
     ASSERT_NE(dynamic_cast<tutorial::TutorialScene*>(scene), nullptr);
 
     std::vector<tutorial::TutorialContent*> shown = pages(scene);
@@ -90,19 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, TutorialDisplay,
                          ::testing::Values(engine::Size(640, 960), engine::Size(1080, 1920),
                                            engine::Size(768, 1024), engine::Size(320, 480)));
 
-class TutorialSceneTest : public hamcam::test::ShellTestFixture {
+class TutorialSceneTest : public hamcam::test::GameScreenFixture {
 protected:
-    static void stepUntil(int wanted, int frames = 120) {
-        for (int i = 0; i < frames && state() != wanted; ++i) {
-            step();
-        }
-        ASSERT_EQ(state(), wanted);
-    }
-
     void startOnHomeScreen(bool tutorialSeen = true) {
         writer.writeBoolData(data::DataKey::DATAKEY_BOOL_TUTORIAL_START, tutorialSeen);
-        changer()->changeScene(2, 0);
-        stepUntil(State::FLOW_GAME_START);
+        ASSERT_NO_FATAL_FAILURE(enter(SceneId::SCENE_GAME, State::FLOW_GAME_START));
         home = runningLayerAs<game::GameScene>();
         ASSERT_NE(home, nullptr);
     }
@@ -114,7 +90,7 @@ protected:
 // On the first visit the home screen opens the tutorial by itself, once.
 TEST_F(TutorialSceneTest, TheHomeScreensFirstTimePushLandsHereAndClosingGoesBack) {
     startOnHomeScreen(false);
-    stepUntil(State::FLOW_TUTORIAL_START, 120);
+    ASSERT_TRUE(stepUntilState(State::FLOW_TUTORIAL_START, 120));
     EXPECT_TRUE(store().getBool(data::DataKey::DATAKEY_BOOL_TUTORIAL_START));
     step(40); // the fade in
     auto* scene = runningLayerAs<tutorial::TutorialScene>();
@@ -139,9 +115,9 @@ TEST_F(TutorialSceneTest, TouchesWhileLoadingNeitherScrollNorClose) {
     BaseScrollManager* list = pageList(scene);
 
     for (int frame = 0; state() == State::FLOW_TUTORIAL_LOAD && frame < 10; ++frame) {
-        touchBegin({320, 300});
-        touchMove({320, 700});
-        touchEnd({320, 700});
+        press({320, 300});
+        move({320, 700});
+        release({320, 700});
         tap(kCloseButton);
         EXPECT_FLOAT_EQ(list->getPositionY(), 480);
         EXPECT_EQ(director().getSceneCount(), 2u);
@@ -157,44 +133,62 @@ TEST_F(TutorialSceneTest, TouchesWhileLoadingNeitherScrollNorClose) {
 TEST_F(TutorialSceneTest, ThePagesScrollBetweenTheFirstAndTheEndOfTheSecond) {
     startOnHomeScreen();
     changer()->pushScene(12, 0, State::FLOW_GAME_START);
-    stepUntil(State::FLOW_TUTORIAL_START);
+    ASSERT_TRUE(stepUntilState(State::FLOW_TUTORIAL_START, 120));
     step();
     BaseScrollManager* list = pageList(runningLayer());
 
-    touchBegin({320, 200});
-    touchMove({320, 700});
-    touchEnd({320, 700});
+    press({320, 200});
+    move({320, 700});
+    release({320, 700});
     EXPECT_FLOAT_EQ(list->getPositionY(), 980);
-    touchBegin({320, 100});
-    touchMove({320, 900});
-    touchEnd({320, 900});
+    press({320, 100});
+    move({320, 900});
+    release({320, 900});
     EXPECT_FLOAT_EQ(list->getPositionY(), 1440);
-    touchBegin({320, 900});
-    touchMove({320, 100});
-    touchMove({320, 40});
-    touchEnd({320, 40});
+    press({320, 900});
+    move({320, 100});
+    move({320, 40});
+    release({320, 40});
     EXPECT_FLOAT_EQ(list->getPositionY(), 580);
     // A flick glides on until it reaches the first page.
     step(30);
     EXPECT_FLOAT_EQ(list->getPositionY(), 480);
 }
 
-TEST_F(TutorialSceneTest, ScreenshotOfThePagesWithEveryPictureFound) {
+// The same screen, drawn.
+class TutorialScreenshotTest : public TutorialSceneTest {
+protected:
+    hamcam::test::HeadlessEngine::Options options() const override { return drawn(); }
+};
+
+TEST_F(TutorialScreenshotTest, ScreenshotOfThePagesWithEveryPictureFound) {
     ASSERT_NE(renderer(), nullptr);
     startOnHomeScreen();
     engine::LogCapture log;
     changer()->pushScene(12, 0, State::FLOW_GAME_START);
-    stepUntil(State::FLOW_TUTORIAL_START);
+    ASSERT_TRUE(stepUntilState(State::FLOW_TUTORIAL_START, 120));
     step();
-    const std::filesystem::path dir = std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(renderer()->savePng((dir / "tutorial_page1.png").string()));
+    EXPECT_TRUE(saveScreenshot("tutorial_page1.png"));
+    expectDrawn(runningLayer(),
+                {{"close", TutorialTag::TUTORIAL_CLASS_BUTTON_CLOSE, 2000, {0, 860, 100, 100}}});
+    ASSERT_EQ(pages(runningLayer()).size(), 2u);
+    // The first page fills the screen.
+    const Footprint first = footprint(pages(runningLayer())[0]);
+    EXPECT_GT(first.pixels, 640 * 960 / 2) << describe(first);
     // Half-way down: the end of the first page above the start of the second.
-    touchBegin({320, 200});
-    touchMove({320, 680});
-    touchEnd({320, 680});
+    press({320, 200});
+    move({320, 680});
+    release({320, 680});
     step();
-    EXPECT_TRUE(renderer()->savePng((dir / "tutorial_between.png").string()));
+    EXPECT_TRUE(saveScreenshot("tutorial_between.png"));
+    EXPECT_TRUE(noPlaceholders());
+    // Each page fills its half and no more.
+    const Footprint upper = footprint(pages(runningLayer())[0]);
+    const Footprint lower = footprint(pages(runningLayer())[1]);
+    EXPECT_GT(upper.pixels, 640 * 480 / 2) << describe(upper);
+    EXPECT_GT(lower.pixels, 640 * 480 / 2) << describe(lower);
+    EXPECT_GE(upper.bounds.getMinY(), 470) << describe(upper);
+    EXPECT_LE(lower.bounds.getMaxY(), 490) << describe(lower);
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;
         EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -32,8 +33,18 @@ public:
     // The shared stand-in for missing pictures (64 x 64 points).
     Texture2D* placeholder();
     // Logs `message` (which names the file) unless a line was already logged for `name`. Used
-    // for every missing asset of the drawing code: pictures, sheets, frames.
+    // for every missing asset of the drawing code: pictures, sheets, frames. Every call counts
+    // towards placeholderCount(), logged or not.
     void reportMissingOnce(const std::string& name, const std::string& message);
+
+    // How many times a picture, sprite sheet or frame was asked for that could not be served, so
+    // that the placeholder stands in for it, since the last reset. Unlike the log, which names a
+    // file once per run, this counts every request, so a screen can be checked against 0.
+    std::size_t placeholderCount() const { return placeholderCount_; }
+    // The names behind placeholderCount() (as given to reportMissingOnce), in request order; the
+    // first 64 are kept.
+    const std::vector<std::string>& placeholderNames() const { return placeholderNames_; }
+    void resetPlaceholderCount();
 
 private:
     TextureCache() = default;
@@ -41,6 +52,8 @@ private:
     std::map<std::string, RefPtr<Texture2D>> textures_;
     RefPtr<Texture2D> placeholder_;
     std::set<std::string> reported_;
+    std::size_t placeholderCount_ = 0;
+    std::vector<std::string> placeholderNames_;
 };
 
 } // namespace engine

@@ -19,9 +19,12 @@ namespace hamcam::test {
 
 // The desktop activity in the embedded VM, writing every call the game makes into a bridge log
 // that lives as long as the recorder. Without a VM (a build with AddressSanitizer) start()
-// answers false and the test skips.
+// answers false and the test skips. Only game tests include this: the VM launcher is theirs.
 class BridgeLogRecorder {
 public:
+    BridgeLogRecorder() = default;
+    BridgeLogRecorder(const BridgeLogRecorder&) = delete;
+    BridgeLogRecorder& operator=(const BridgeLogRecorder&) = delete;
     ~BridgeLogRecorder() {
         if (started_) {
             desktop::JavaVm::stop();
@@ -31,20 +34,28 @@ public:
         }
     }
 
-    bool start() {
-        if (!desktop::JavaVm::available()) {
+    static bool available() { return desktop::JavaVm::available(); }
+
+    // Starts the VM with the activity's jar and `extraClassPath` (test activities) behind it.
+    bool start(const std::string& extraClassPath = "") {
+        if (!available()) {
             return false;
         }
         bridge::setActivityClassPath("");
         path_ = (std::filesystem::path(::testing::TempDir()) /
-                 ("hamcam_home_bridge_" + std::to_string(getpid()) + ".log"))
+                 ("hamcam_bridge_" + std::to_string(getpid()) + ".log"))
                     .string();
+        std::string classPath = HAMCAM_JAVA_CLASSPATH;
+        if (!extraClassPath.empty()) {
+            classPath += ":" + extraClassPath;
+        }
         std::string error;
-        started_ = desktop::JavaVm::start(HAMCAM_JAVA_CLASSPATH, path_, error);
+        started_ = desktop::JavaVm::start(classPath, path_, error);
         EXPECT_TRUE(started_) << error;
         return started_;
     }
 
+    // The bridge log's lines so far.
     std::vector<std::string> lines() const {
         std::vector<std::string> found;
         std::ifstream in(path_);
@@ -53,7 +64,8 @@ public:
         }
         return found;
     }
-    // How many calls of `method` (the line's first field) were made.
+    // How many calls of `method` (the line's first field) were made; "method\targ" counts the
+    // calls with exactly that first argument.
     int count(const std::string& method) const {
         int n = 0;
         for (const std::string& line : lines()) {
