@@ -1,7 +1,7 @@
 #include "album/AlbumTestFixture.h"
 
 #include "album/AlbumPanelShareButton.h"
-#include "game/BridgeLogRecorder.h"
+#include "support/BridgeLogRecorder.h"
 
 namespace hamcam::test {
 namespace {
