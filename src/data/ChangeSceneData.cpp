@@ -10,6 +10,9 @@
 #include "logo/LogoScene.h"
 #include "neglect/NeglectHarvestScene.h"
 #include "option/OptionScene.h"
+#include "starstory/StarStory2Scene.h"
+#include "starstory/StarStory3Scene.h"
+#include "starstory/StarStoryScene.h"
 #include "tutorial/TutorialScene.h"
 
 #include <array>
@@ -35,9 +38,9 @@ const std::array<SceneEntry, kMaxKind>& sceneTable() {
         {State::FLOW_GROW_CREATE_CLASS, nullptr},
         {State::FLOW_STAR_CREATE_CLASS, nullptr},
         {State::FLOW_ALBUM_CREATE_CLASS, nullptr},
-        {State::FLOW_STARSTORY_CREATE_CLASS, nullptr},
-        {State::FLOW_STARSTORY2_CREATE_CLASS, nullptr},
-        {State::FLOW_STARSTORY3_CREATE_CLASS, nullptr},
+        {State::FLOW_STARSTORY_CREATE_CLASS, &starstory::StarStoryScene::createScene},
+        {State::FLOW_STARSTORY2_CREATE_CLASS, &starstory2::StarStory2Scene::createScene},
+        {State::FLOW_STARSTORY3_CREATE_CLASS, &starstory3::StarStory3Scene::createScene},
         {State::FLOW_NEGLECTHARVEST_CREATE_CLASS, &neglect::NeglectHarvestScene::createScene},
         {State::FLOW_OPTION_CREATE_CLASS, &option::OptionScene::createScene},
         {State::FLOW_TUTORIAL_CREATE_CLASS, &tutorial::TutorialScene::createScene},
