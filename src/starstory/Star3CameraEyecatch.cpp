@@ -35,6 +35,9 @@ bool Star3CameraEyecatch::init() {
                      State::FLOW_STARSTORY3_START);
     createContentImage("eyecatch_camera.png");
     setPosition(getDisplayWidth() * 0.5f, getDisplayHeight() * 0.5f);
+    // Only this story's own reward asks for the banner; a request left in the store (a damaged
+    // one) would otherwise show it, and leave the story, before the star has even arrived.
+    writeBoolData(data::DataKey::DATAKEY_BOOL_EYECATCH_CAMERA_OPEN, false);
     camerasBefore_ = getRead()->readIntegerData(data::DataKey::DATAKEY_INT_CAMERA_OPEN);
     // The camera that opens next; a damaged count still names one of the six pictures.
     const int camera = std::clamp(camerasBefore_ + 1, 1, data::GameConstData::MAX_CAMERA_NUM);

@@ -31,6 +31,9 @@ bool Star3FireSuccessEyecatch::init() {
     setEyecatchKey(data::DataKey::DATAKEY_BOOL_EYECATCH_STAR3_SUCCESS);
     addEyecatchState(State::FLOW_STARSTORY3_START, State::FLOW_STARSTORY3_EYECATCH,
                      State::FLOW_STARSTORY3_START);
+    // Only the success panel asks for the banner; a request left in the store (a damaged one)
+    // would otherwise pay the star before the player has seen it arrive.
+    writeBoolData(data::DataKey::DATAKEY_BOOL_EYECATCH_STAR3_SUCCESS, false);
     createContentImage("eyecatch_star3_success.png");
     setPosition(getDisplayWidth() * 0.5f, getDisplayHeight() * 0.5f);
     return true;

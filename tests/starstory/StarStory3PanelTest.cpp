@@ -39,6 +39,29 @@ TEST_F(StarStory3PanelTest, ATapWhileThePanelFadesInOnlyHidesItForAMoment) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+// Banner requests left in the store from elsewhere start nothing: the star still arrives, waits
+// for the panel's tap and pays once.
+TEST_F(StarStory3PanelTest, StaleBannerRequestsWaitForThePanel) {
+    for (const std::string& key : {DataKey::DATAKEY_BOOL_EYECATCH_STAR3_SUCCESS,
+                                   DataKey::DATAKEY_BOOL_EYECATCH_CAMERA_OPEN}) {
+        SCOPED_TRACE(key);
+        markLog();
+        setState(0);
+        growStar(6, 0, 2, 2, 0);
+        store().setBool(key, true);
+        enter(SceneId::SCENE_STARSTORY3, State::FLOW_STARSTORY3_START);
+        for (int i = 0; i < 60 * 4 && state() != State::FLOW_STARSTORY3_PANEL; ++i) {
+            step();
+            ASSERT_EQ(state(), State::FLOW_STARSTORY3_START) << "frame " << i;
+        }
+        EXPECT_EQ(points(), 0);
+        EXPECT_TRUE(store().getBool(DataKey::DATAKEY_BOOL_STAR_ANIMATION));
+        playStory3();
+        EXPECT_TRUE(askedFor(SceneId::SCENE_STAR));
+        EXPECT_EQ(points(), 51);
+    }
+}
+
 // The circle calls the panel once. Back in the story's state after the tap, even for long, the
 // panel does not come back (it would ask for the tap again and again and never pay).
 TEST_F(StarStory3PanelTest, TheCircleCallsThePanelOnce) {
