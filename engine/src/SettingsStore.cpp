@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
@@ -113,6 +114,12 @@ struct SettingsStore::State {
     std::unique_ptr<SettingsStoreDatabase> database;
     std::string path;
     std::uint64_t commits = 0;
+    // The open group of sets (beginTransaction): its nesting depth, whether one of its sets
+    // failed, the sets it changed, and what each key it set held before (nothing: absent).
+    int groupDepth = 0;
+    bool groupFailed = false;
+    std::uint64_t groupCommits = 0;
+    std::unordered_map<std::string, std::optional<Value>> groupUndo;
 
     const Value* find(const std::string& key) const {
         const auto it = values.find(key);
@@ -125,6 +132,25 @@ struct SettingsStore::State {
         values.clear();
         path.clear();
         commits = 0;
+        endGroup();
+    }
+
+    void endGroup() {
+        groupDepth = 0;
+        groupFailed = false;
+        groupCommits = 0;
+        groupUndo.clear();
+    }
+
+    // Puts back what every key of the failed group held before it.
+    void undoGroup() {
+        for (auto& [key, before] : groupUndo) {
+            if (before) {
+                values.insert_or_assign(key, std::move(*before));
+            } else {
+                values.erase(key);
+            }
+        }
     }
 
     // Takes over an opened database and its rows. Rows this build cannot read stay in the file
@@ -156,6 +182,12 @@ struct SettingsStore::State {
         if (it != values.end() && settings::sameValue(it->second, value)) {
             return;
         }
+        const bool inGroup = groupDepth > 0;
+        if (inGroup && groupFailed) {
+            log("settings store %s: key \"%s\" not saved, its group of sets has already failed",
+                path.empty() ? "(memory)" : path.c_str(), key.c_str());
+            return;
+        }
         if (!database) {
             startInMemory();
         }
@@ -166,9 +198,16 @@ struct SettingsStore::State {
             log("settings store %s: could not save key \"%s\" (%s); it keeps its previous value",
                 path.empty() ? "(memory)" : path.c_str(), key.c_str(),
                 database == nullptr ? "no database" : error.c_str());
+            groupFailed = inGroup;
             return;
         }
-        ++commits;
+        if (inGroup) {
+            groupUndo.try_emplace(key, it != values.end() ? std::optional<Value>(it->second)
+                                                          : std::nullopt);
+            ++groupCommits;
+        } else {
+            ++commits;
+        }
         if (it != values.end()) {
             it->second = std::move(value);
         } else {
@@ -300,6 +339,50 @@ void SettingsStore::setBool(const std::string& key, bool value) {
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {
     state_->set(key, Value(value));
+}
+
+void SettingsStore::beginTransaction() {
+    if (state_->groupDepth > 0) {
+        ++state_->groupDepth;
+        return;
+    }
+    if (!state_->database) {
+        state_->startInMemory();
+    }
+    state_->groupDepth = 1;
+    std::string error;
+    if (state_->database == nullptr || !state_->database->begin(error)) {
+        log("settings store %s: could not start a group of sets (%s); none of them is saved",
+            state_->path.empty() ? "(memory)" : state_->path.c_str(),
+            state_->database == nullptr ? "no database" : error.c_str());
+        state_->groupFailed = true;
+    }
+}
+
+bool SettingsStore::commitTransaction() {
+    if (state_->groupDepth == 0) {
+        return true;
+    }
+    if (--state_->groupDepth > 0) {
+        return !state_->groupFailed;
+    }
+    std::string error;
+    bool saved =
+        !state_->groupFailed && state_->database != nullptr && state_->database->commit(error);
+    if (saved) {
+        state_->commits += state_->groupCommits;
+    } else {
+        if (state_->database != nullptr) {
+            state_->database->rollback();
+        }
+        state_->undoGroup();
+        log("settings store %s: a group of %zu sets was not saved (%s); each keeps its previous "
+            "value",
+            state_->path.empty() ? "(memory)" : state_->path.c_str(), state_->groupUndo.size(),
+            error.empty() ? "a set failed" : error.c_str());
+    }
+    state_->endGroup();
+    return saved;
 }
 
 void SettingsStore::flush() {

@@ -313,4 +313,29 @@ bool SettingsStoreDatabase::integrityOk() {
            text.front() == "ok";
 }
 
+bool SettingsStoreDatabase::begin(std::string& error) {
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = describe(db_, rc);
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStoreDatabase::commit(std::string& error) {
+    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = describe(db_, rc);
+        rollback();
+        return false;
+    }
+    return true;
+}
+
+void SettingsStoreDatabase::rollback() {
+    if (sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 } // namespace engine::settings

@@ -58,6 +58,11 @@ public:
     // Pages committed to the write-ahead log and not yet copied into the main file.
     int uncheckpointedPages() const { return uncheckpointedPages_; }
     bool integrityOk();
+    // An explicit transaction that later puts join, and its end; rollback is also safe when
+    // SQLite has already ended the transaction after a failed put.
+    bool begin(std::string& error);
+    bool commit(std::string& error);
+    void rollback();
 
 private:
     explicit SettingsStoreDatabase(sqlite3* db) : db_(db) {}

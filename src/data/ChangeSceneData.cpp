@@ -15,6 +15,9 @@
 #include "option/OptionScene.h"
 #include "staffroll/StaffRollScene.h"
 #include "star/StarScene.h"
+#include "starstory/StarStory2Scene.h"
+#include "starstory/StarStory3Scene.h"
+#include "starstory/StarStoryScene.h"
 #include "tutorial/TutorialScene.h"
 
 #include <array>
@@ -40,9 +43,9 @@ const std::array<SceneEntry, kMaxKind>& sceneTable() {
         {State::FLOW_GROW_CREATE_CLASS, &grow::GrowScene::createScene},
         {State::FLOW_STAR_CREATE_CLASS, &star::StarScene::createScene},
         {State::FLOW_ALBUM_CREATE_CLASS, &album::AlbumScene::createScene},
-        {State::FLOW_STARSTORY_CREATE_CLASS, nullptr},
-        {State::FLOW_STARSTORY2_CREATE_CLASS, nullptr},
-        {State::FLOW_STARSTORY3_CREATE_CLASS, nullptr},
+        {State::FLOW_STARSTORY_CREATE_CLASS, &starstory::StarStoryScene::createScene},
+        {State::FLOW_STARSTORY2_CREATE_CLASS, &starstory2::StarStory2Scene::createScene},
+        {State::FLOW_STARSTORY3_CREATE_CLASS, &starstory3::StarStory3Scene::createScene},
         {State::FLOW_NEGLECTHARVEST_CREATE_CLASS, &neglect::NeglectHarvestScene::createScene},
         {State::FLOW_OPTION_CREATE_CLASS, &option::OptionScene::createScene},
         {State::FLOW_TUTORIAL_CREATE_CLASS, &tutorial::TutorialScene::createScene},

@@ -49,7 +49,7 @@ TEST_F(SceneSwitchTest, ZeroSecondsShowsNoTransitionAndAPositiveDurationFades) {
 TEST_F(SceneSwitchTest, IdsWithoutASceneChangeNothing) {
     startOnHomeScreen();
     engine::Scene* before = director().getRunningScene();
-    for (int kind : {0, 7, 8, 9, 15, -1}) {
+    for (int kind : {0, 15, -1}) {
         SCOPED_TRACE(kind);
         engine::LogCapture log;
         changer()->changeScene(kind, 0.5f);

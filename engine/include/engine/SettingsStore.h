@@ -100,6 +100,14 @@ public:
     // Runs SQLite's full integrity check on the open store; true when it reports no problem.
     bool integrityOk() const;
 
+    // Groups the sets made until commitTransaction(): they reach the file in one commit, all or
+    // none, so a process killed in between keeps none of them. Reads see each set at once. A
+    // begin inside a group joins it; only the outermost commit writes. When a set of the group
+    // or the commit fails, the file keeps none of the group and every value the group set goes
+    // back to what it was (one log line); the outermost commitTransaction() then answers false.
+    void beginTransaction();
+    bool commitTransaction();
+
     static const char* typeName(Type type);
 
 private:
