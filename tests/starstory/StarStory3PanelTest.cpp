@@ -4,7 +4,7 @@
 #include "starstory/StarStoryFixture.h"
 
 #include "engine/Sprite.h"
-#include "game/BridgeLogRecorder.h"
+#include "support/BridgeLogRecorder.h"
 
 namespace hamcam::test {
 namespace {
