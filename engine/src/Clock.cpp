@@ -138,8 +138,11 @@ std::time_t parseLocalDateTime(std::string_view text, bool* ok) {
     fields.tm_min = minute;
     fields.tm_sec = second;
     fields.tm_isdst = -1; // let the zone decide whether summer time applies
+    // mktime answers -1 both on failure and for the second before the epoch; only a success
+    // fills in the weekday.
+    fields.tm_wday = -1;
     const std::time_t t = std::mktime(&fields);
-    if (t == static_cast<std::time_t>(-1)) {
+    if (t == static_cast<std::time_t>(-1) && fields.tm_wday == -1) {
         return -1;
     }
     if (ok != nullptr) {

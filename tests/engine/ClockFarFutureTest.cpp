@@ -66,6 +66,25 @@ TEST_F(ClockFarFutureTest, DatesPast2038ReadAsTheirWholeSecondsAndBreakDownAgain
     }
 }
 
+TEST_F(ClockFarFutureTest, TheFirstAndLastYearsReadWholeAndTheSecondBeforeTheEpochIsADate) {
+    struct Date {
+        const char* text;
+        std::int64_t seconds;
+    };
+    const Date dates[] = {
+        {"1900-01-01T00:00:00", -2208988800},
+        {"1969-12-31T23:59:59", -1},
+        {"1970-01-01T00:00:00", 0},
+        {"9999-12-31T23:59:59", 253402300799},
+    };
+    for (const Date& d : dates) {
+        SCOPED_TRACE(d.text);
+        bool ok = false;
+        EXPECT_EQ(static_cast<std::int64_t>(clk::parseLocalDateTime(d.text, &ok)), d.seconds);
+        EXPECT_TRUE(ok);
+    }
+}
+
 TEST_F(ClockFarFutureTest, TheFakeClockRunsOnAcrossTheLast32BitSecondAndTheYear10000) {
     clk::setFakeNow(INT_MAX);
     for (int frame = 0; frame < 60; ++frame) {
