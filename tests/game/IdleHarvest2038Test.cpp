@@ -1,3 +1,4 @@
+#include "game/GameCalcNeglectFood.h"
 #include "game/HomeScreenFixture.h"
 #include "support/DateParamName.h"
 #include "support/TimeZoneScope.h"
@@ -5,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 using hamcam::test::HomeScreenTest;
@@ -91,5 +93,35 @@ INSTANTIATE_TEST_SUITE_P(Clocks, IdleHarvestClockTest,
                                            "2038-01-19T03:14:08", "2100-01-01T00:00:00",
                                            "9999-12-31T23:59:59"),
                          hamcam::test::DateParamName());
+
+} // namespace
+
+namespace {
+
+TEST(GameCalcNeglectFoodSpans, SpansBeyondTheIntRangeGatherWithoutWrapping) {
+    struct Gathering {
+        std::int64_t away;
+        int level;
+        float percent;
+        int foods;
+    };
+    constexpr std::int64_t kYear = 365 * 24 * 3600;
+    const Gathering cases[] = {
+        // 2^31 s and more: (away - 1800) / 1200 steps of 0.03 x level x percent / 100.
+        {std::int64_t{1} << 31, 1, 80, 42950},
+        {100 * kYear, 1, 80, 63072},
+        {100 * kYear, 1, 0.1f, 79},
+        {8000 * kYear, 10, 107, 67487040}, // single precision, as the short spans
+        {std::numeric_limits<std::int64_t>::max(), 10, 107, INT_MAX},
+        {std::numeric_limits<std::int64_t>::min(), 10, 107, 0},
+        // A damaged percent gathers nothing rather than a wrapped count.
+        {100 * kYear, 10, -5, 0},
+        {100 * kYear, 10, std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const Gathering& c : cases) {
+        SCOPED_TRACE(c.away);
+        EXPECT_EQ(game::GameCalcNeglectFood::calcGatheredFood(c.away, c.level, c.percent), c.foods);
+    }
+}
 
 } // namespace
