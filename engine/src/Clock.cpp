@@ -17,6 +17,9 @@ std::int64_t fakeWhole = 0;
 double fakeFraction = 0.0;
 // Sums of frame steps such as 60 x 1/60 land a hair below the whole second; they count as there.
 constexpr double kRoundingSlack = 1e-9;
+// The fake clock keeps within +-2^62 seconds, so a carried second never overflows it.
+constexpr std::int64_t kClockEnd = std::int64_t{1} << 62;
+constexpr double kClockRange = 4611686018427387904.0; // 2^62
 
 double systemSeconds() {
     using namespace std::chrono;
@@ -84,7 +87,16 @@ void advanceFake(double seconds) {
         return;
     }
     const double whole = std::floor(seconds);
-    fakeWhole += static_cast<std::int64_t>(whole);
+    // Seconds are kept in 64 bits; a step that would carry the clock out of its range (a hundred
+    // billion years either way) is refused whole rather than wrapped.
+    std::int64_t moved = 0;
+    if (!(std::fabs(whole) < kClockRange) ||
+        __builtin_add_overflow(fakeWhole, static_cast<std::int64_t>(whole), &moved) ||
+        moved > kClockEnd || moved < -kClockEnd) {
+        engine::log("clock: advanceFake(%g) ignored, beyond the clock's range", seconds);
+        return;
+    }
+    fakeWhole = moved;
     fakeFraction += seconds - whole;
     const double carry = std::floor(fakeFraction);
     fakeWhole += static_cast<std::int64_t>(carry);
@@ -126,8 +138,11 @@ std::time_t parseLocalDateTime(std::string_view text, bool* ok) {
     fields.tm_min = minute;
     fields.tm_sec = second;
     fields.tm_isdst = -1; // let the zone decide whether summer time applies
+    // mktime answers -1 both on failure and for the second before the epoch; only a success
+    // fills in the weekday.
+    fields.tm_wday = -1;
     const std::time_t t = std::mktime(&fields);
-    if (t == static_cast<std::time_t>(-1)) {
+    if (t == static_cast<std::time_t>(-1) && fields.tm_wday == -1) {
         return -1;
     }
     if (ok != nullptr) {

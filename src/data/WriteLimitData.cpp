@@ -31,6 +31,23 @@ int WriteLimitData::writeLimitIntegerData(const std::string& key, int value) con
     return value;
 }
 
+std::int64_t WriteLimitData::writeLimitInteger64Data(const std::string& key,
+                                                     std::int64_t value) const {
+    for (const LIMITDATA& row : integerLimits()) {
+        if (!rowApplies(row, key)) {
+            continue;
+        }
+        if (value >= row.max) {
+            return row.max;
+        }
+        if (value <= row.min) {
+            return row.min;
+        }
+        return value;
+    }
+    return value;
+}
+
 float WriteLimitData::writeLimitFloatData(const std::string& key, float value) const {
     if (key != DataKey::DATAKEY_FLOAT_SIZE_STAR) {
         return value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
 
     // The value after the integer rows (unchanged when none applies).
     int writeLimitIntegerData(const std::string& key, int value) const;
+    // The same for a whole number in 64 bits; a row's bounds hold it to the int range.
+    std::int64_t writeLimitInteger64Data(const std::string& key, std::int64_t value) const;
     // The value after the float limit, which bounds "StarSize" only (exact key).
     float writeLimitFloatData(const std::string& key, float value) const;
     // The clamped value when the row applies to key, else CommonConstData::INIT_VALUE.

@@ -87,8 +87,8 @@ void FeverEyecatch::endEyecatchAction() {
     if (engine::Node* back = getContentImage()) {
         back->setVisible(true);
     }
-    writeIntegerData(data::DataKey::DATAKEY_INT_FEVER_START_TIME,
-                     GameFeverTime::nowAsStoredStart());
+    writeInteger64Data(data::DataKey::DATAKEY_INT_FEVER_START_TIME,
+                       GameFeverTime::nowAsStoredStart());
 }
 
 } // namespace game

@@ -11,12 +11,20 @@
 #include "lib/tool/PauseTimer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace game {
 
 using data::DataKey;
 using data::GameConstData;
+
+namespace {
+
+// 2^31, the first float beyond the int range; every float below it rounds into the range.
+constexpr float kIntLimit = 2147483648.0f;
+
+} // namespace
 
 GameCalcNeglectFood* GameCalcNeglectFood::create() {
     return engine::createAutoreleased<GameCalcNeglectFood>();
@@ -38,14 +46,22 @@ bool GameCalcNeglectFood::init() {
     return true;
 }
 
-int GameCalcNeglectFood::calcGatheredFood(int away, int level, float percent) {
+int GameCalcNeglectFood::calcGatheredFood(std::int64_t away, int level, float percent) {
     // A clock set back (away below zero) lands here too.
     if (away < START_TIME) {
         return 0;
     }
-    int steps = (away - START_TIME) / UPPER_TIME;
-    float gathered =
+    const std::int64_t steps = (away - START_TIME) / UPPER_TIME;
+    const float gathered =
         static_cast<float>(level) * (static_cast<float>(steps) * UPPER_PERCENT) * percent / 100.0f;
+    // Decades away, or a damaged percent, give more than an int holds (or no number at all);
+    // the stored count is capped far below either end anyway.
+    if (!(gathered > 0.0f)) {
+        return 0;
+    }
+    if (!(gathered < kIntLimit)) {
+        return INT_MAX;
+    }
     return static_cast<int>(std::lround(gathered));
 }
 
@@ -61,7 +77,7 @@ void GameCalcNeglectFood::calcNeglectFood() {
         if (kind >= getRead()->readIntegerData(DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM)) {
             break;
         }
-        int away = pauseTimer_->getSpendTime();
+        const std::int64_t away = pauseTimer_->getSpendTime();
         if (away < START_TIME) {
             continue;
         }

@@ -3,6 +3,8 @@
 #include "base/Actor.h"
 #include "lib/WriteSaveData.h"
 
+#include <cstdint>
+
 namespace lib::tool {
 class PauseTimer;
 }
@@ -25,8 +27,9 @@ public:
     bool init() override;
 
     // Foods one kind gathers in `away` seconds at `level` with its percent, in single precision
-    // and rounded to the nearest whole food (halves away from zero); 0 under START_TIME.
-    static int calcGatheredFood(int away, int level, float percent);
+    // and rounded to the nearest whole food (halves away from zero); 0 under START_TIME (a clock
+    // set back too). Any span of the 64-bit range works: the result is held to 0..INT_MAX.
+    static int calcGatheredFood(std::int64_t away, int level, float percent);
     // The stored count plus what was gathered, held to 0..MAX_NEGLECT.
     static int addNeglectFood(int stored, int gathered);
 

@@ -9,9 +9,9 @@
 #include "data/State.h"
 #include "engine/Clock.h"
 #include "lib/SingletonReadSaveData.h"
+#include "lib/tool/SecondsBetween.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace game {
 
@@ -45,13 +45,13 @@ bool GameFeverTime::init() {
     return true;
 }
 
-int GameFeverTime::nowAsStoredStart() {
-    return static_cast<int>(std::clamp<long long>(engine::clock::now(), INT_MIN, INT_MAX));
+std::int64_t GameFeverTime::nowAsStoredStart() {
+    return static_cast<std::int64_t>(engine::clock::now());
 }
 
 std::time_t GameFeverTime::storedStart() {
-    return lib::SingletonReadSaveData::getInstance()->readIntegerData(
-        DataKey::DATAKEY_INT_FEVER_START_TIME);
+    return static_cast<std::time_t>(lib::SingletonReadSaveData::getInstance()->readInteger64Data(
+        DataKey::DATAKEY_INT_FEVER_START_TIME));
 }
 
 bool GameFeverTime::isFeverTimeZone() const {
@@ -76,11 +76,11 @@ bool GameFeverTime::isEndFeverTime() const {
     const std::time_t now = engine::clock::now();
     // A start after now comes from a clock set back or a damaged save; such a fever would
     // otherwise keep the cameras fast until the clock caught up.
-    return start + (kFeverSeconds - 1) < now || start > now;
+    return start > now || lib::tool::secondsBetween(start, now) > kFeverSeconds - 1;
 }
 
 GameFeverTime::TimeLeft GameFeverTime::calcTimeLeft(std::time_t start, std::time_t now) {
-    if (now < start || now - start > kFeverSeconds) {
+    if (now < start || lib::tool::secondsBetween(start, now) > kFeverSeconds) {
         return TimeLeft{0, 0};
     }
     const std::tm s = engine::clock::localTime(start);
@@ -120,7 +120,7 @@ void GameFeverTime::updateGame(float seconds) {
     if (isFeverTimeZone() && !isFeverOnceInTime()) {
         writeBoolData(DataKey::DATAKEY_BOOL_FEVER, true);
         if (!getRead()->readBoolData(DataKey::DATAKEY_BOOL_FEVER_EYECATCH_START)) {
-            writeIntegerData(DataKey::DATAKEY_INT_FEVER_START_TIME, nowAsStoredStart());
+            writeInteger64Data(DataKey::DATAKEY_INT_FEVER_START_TIME, nowAsStoredStart());
             writeBoolData(DataKey::DATAKEY_BOOL_EYECATCH_FEVER, true);
             writeBoolData(DataKey::DATAKEY_BOOL_FEVER_EYECATCH_START, true);
         }

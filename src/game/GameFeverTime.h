@@ -3,6 +3,7 @@
 #include "base/Actor.h"
 #include "lib/WriteSaveData.h"
 
+#include <cstdint>
 #include <ctime>
 
 namespace game {
@@ -36,9 +37,8 @@ public:
         int seconds;
     };
     static TimeLeft calcTimeLeft(std::time_t start, std::time_t now);
-    // The clock now as a fever start second to store; a clock past what the key can hold stays
-    // at its end.
-    static int nowAsStoredStart();
+    // The clock now as a fever start second to store, whole in 64 bits.
+    static std::int64_t nowAsStoredStart();
 
     void updateGame(float seconds);
 

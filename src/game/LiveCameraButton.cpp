@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 namespace game {
 
@@ -130,7 +131,7 @@ float LiveCameraButton::currentWait() const {
 }
 
 void LiveCameraButton::initButtonEnable() {
-    int away = std::max(0, pauseTimer_->getSpendTime());
+    const std::int64_t away = std::max<std::int64_t>(0, pauseTimer_->getSpendTime());
     // The time away is credited again on the first frame of play, counting against the part of
     // the wait that is left then.
     credited_ = false;
@@ -188,7 +189,7 @@ float LiveCameraButton::awaySinceLastCount() {
     // The seconds since the player left (the stamp), but not those this camera already counted
     // in frames before it stopped: a screen pushed over the home screen, or the fever eyecatch,
     // leaves the stamp as it was.
-    double since = pauseTimer_->getSpendTime();
+    double since = static_cast<double>(pauseTimer_->getSpendTime());
     if (lastCounted_ >= 0) {
         since = std::min(since, engine::clock::nowPrecise() - lastCounted_);
     }

@@ -6,6 +6,8 @@
 
 #include "engine/Clock.h"
 
+#include <cstdint>
+
 namespace lib {
 
 namespace {
@@ -51,7 +53,8 @@ void InitBaseSaveData::baseUpdateData(int version) {
     writeFloatData(CommonDataKey::DATAKEY_FLOAT_PLAY_TIME, 0.0f);
     writeBoolData(CommonDataKey::DATAKEY_BOOL_REVIEW_END, false);
     writeBoolData(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, true);
-    writeIntegerData(CommonDataKey::DATAKEY_INT_PAUSE_TIME, static_cast<int>(engine::clock::now()));
+    writeInteger64Data(CommonDataKey::DATAKEY_INT_PAUSE_TIME,
+                       static_cast<std::int64_t>(engine::clock::now()));
     writeIntegerData(CommonDataKey::DATAKEY_INT_VERSION, VERSION_BASE);
 }
 

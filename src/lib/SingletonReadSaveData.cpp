@@ -19,6 +19,14 @@ int SingletonReadSaveData::readIntegerData(std::string key, int index) {
     return readIntegerData(indexedKey(key, index));
 }
 
+std::int64_t SingletonReadSaveData::readInteger64Data(std::string key) {
+    return engine::SettingsStore::instance().getInt64(key);
+}
+
+std::int64_t SingletonReadSaveData::readInteger64Data(std::string key, int index) {
+    return readInteger64Data(indexedKey(key, index));
+}
+
 float SingletonReadSaveData::readFloatData(std::string key) {
     return engine::SettingsStore::instance().getFloat(key);
 }

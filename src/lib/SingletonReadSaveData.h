@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace lib {
@@ -13,6 +14,10 @@ public:
 
     int readIntegerData(std::string key);
     int readIntegerData(std::string key, int index);
+    // Whole numbers as stored, in 64 bits: times in seconds past 2038. readIntegerData of such a
+    // value saturates to the int range.
+    std::int64_t readInteger64Data(std::string key);
+    std::int64_t readInteger64Data(std::string key, int index);
     float readFloatData(std::string key);
     float readFloatData(std::string key, int index);
     bool readBoolData(std::string key);

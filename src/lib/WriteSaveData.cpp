@@ -58,6 +58,24 @@ void WriteSaveData::writeIntegerData(std::string key, int value, int index) {
     writeIntegerData(indexedKey(key, index), value);
 }
 
+void WriteSaveData::writeInteger64Data(std::string key, std::int64_t value) {
+    init();
+    const std::int64_t stored = limit_->writeLimitInteger64Data(key, value);
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    if (store.getInt64(key) == stored) {
+        return;
+    }
+    store.setInt64(key, stored);
+    if (store.getInt64(key) != stored) {
+        return; // the store could not commit it and has said so
+    }
+    engine::log("書き込みInteger key:%s data:%lld", key.c_str(), static_cast<long long>(stored));
+}
+
+void WriteSaveData::writeInteger64Data(std::string key, std::int64_t value, int index) {
+    writeInteger64Data(indexedKey(key, index), value);
+}
+
 void WriteSaveData::writeFloatData(std::string key, float value) {
     init();
     const float stored = limit_->writeLimitFloatData(key, value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ public:
 
     void writeIntegerData(std::string key, int value);
     void writeIntegerData(std::string key, int value, int index);
+    // The same for a whole number in 64 bits (times in seconds past 2038), under the same limit
+    // rows; the key keeps its int type in the store.
+    void writeInteger64Data(std::string key, std::int64_t value);
+    void writeInteger64Data(std::string key, std::int64_t value, int index);
     void writeFloatData(std::string key, float value);
     void writeFloatData(std::string key, float value, int index);
     void writeBoolData(std::string key, bool value);

@@ -26,7 +26,8 @@ bool isFake();
 
 // Reads a local date and time written exactly "YYYY-MM-DDTHH:MM:SS" (seconds 00-59). Returns the
 // time in seconds and sets *ok (when given) to true; on a malformed or impossible date returns
-// -1 and sets *ok to false.
+// -1 and sets *ok to false. Years run from 1900 to 9999; -1 is also a date (the second before
+// 1970 in UTC), which *ok tells apart.
 std::time_t parseLocalDateTime(std::string_view text, bool* ok = nullptr);
 
 } // namespace engine::clock

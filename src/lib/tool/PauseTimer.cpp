@@ -3,6 +3,7 @@
 #include "data/CommonDataKey.h"
 #include "engine/Clock.h"
 #include "lib/SingletonReadSaveData.h"
+#include "lib/tool/SecondsBetween.h"
 
 namespace lib::tool {
 
@@ -11,13 +12,13 @@ PauseTimer* PauseTimer::create() {
 }
 
 void PauseTimer::pauseTime() {
-    writeIntegerData(data::CommonDataKey::DATAKEY_INT_PAUSE_TIME,
-                     static_cast<int>(engine::clock::now()));
+    writeInteger64Data(data::CommonDataKey::DATAKEY_INT_PAUSE_TIME,
+                       static_cast<std::int64_t>(engine::clock::now()));
 }
 
-int PauseTimer::getSpendTime() {
-    return static_cast<int>(engine::clock::now()) -
-           getRead()->readIntegerData(data::CommonDataKey::DATAKEY_INT_PAUSE_TIME);
+std::int64_t PauseTimer::getSpendTime() {
+    return secondsBetween(getRead()->readInteger64Data(data::CommonDataKey::DATAKEY_INT_PAUSE_TIME),
+                          static_cast<std::int64_t>(engine::clock::now()));
 }
 
 } // namespace lib::tool
