@@ -1,8 +1,8 @@
-#include "app/ShellTestFixture.h"
 #include "data/CommonDataKey.h"
 #include "engine/Clock.h"
 #include "engine/Ref.h"
 #include "lib/InitBaseSaveData.h"
+#include "support/GameScreenFixture.h"
 #include "support/TimeZoneScope.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,15 @@
 #include <string>
 
 using data::CommonDataKey;
-using hamcam::test::ShellTestFixture;
+using hamcam::test::GameScreenFixture;
 
 namespace {
 
-class FirstLaunchTimesTest : public ShellTestFixture {
+class FirstLaunchTimesTest : public GameScreenFixture {
 protected:
+    // These tests set the store up themselves, as a device before its first launch.
+    bool startsFromLaunch() const override { return false; }
+
     hamcam::test::TimeZoneScope utc_{"UTC0"};
 };
 

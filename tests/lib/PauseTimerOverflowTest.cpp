@@ -1,7 +1,7 @@
-#include "app/ShellTestFixture.h"
 #include "data/CommonDataKey.h"
 #include "engine/Clock.h"
 #include "lib/tool/PauseTimer.h"
+#include "support/GameScreenFixture.h"
 #include "support/TimeZoneScope.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <string>
 
 using data::CommonDataKey;
-using hamcam::test::ShellTestFixture;
+using hamcam::test::GameScreenFixture;
 using hamcam::test::TimeZoneScope;
 
 namespace {
@@ -22,8 +22,11 @@ namespace {
 constexpr std::int64_t kNoLongerSpan = std::numeric_limits<std::int64_t>::max();
 
 // Dates in UTC, so 2038-01-19T03:14:07 is the last second a 32-bit int holds.
-class PauseTimerTimesTest : public ShellTestFixture {
+class PauseTimerTimesTest : public GameScreenFixture {
 protected:
+    // These tests set the store up themselves, as a device before its first launch.
+    bool startsFromLaunch() const override { return false; }
+
     static std::time_t at(const std::string& local) {
         bool ok = false;
         const std::time_t t = engine::clock::parseLocalDateTime(local, &ok);
