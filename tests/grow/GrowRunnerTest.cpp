@@ -52,7 +52,10 @@ protected:
                                  "tap 236 170\n"
                                  "wait 2\n"
                               << hold;
-        const std::string command = runner_.string() + " --headless --no-java --store " +
+        const std::string command = runner_.string() +
+                                    // A morning outside the fever hours, so that no fever
+                                    // banner covers the screen whatever time the test runs at.
+                                    " --headless --no-java --clock 2024-04-01T10:00:00 --store " +
                                     store.string() + " --script " + script.string() +
                                     " --dump-store 2>/dev/null";
         std::map<std::string, std::string> values;

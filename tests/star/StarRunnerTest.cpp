@@ -32,7 +32,10 @@ protected:
         const fs::path binary = fs::path(HAMCAM_BINARY_DIR) / "desktop" / "hamcam";
         EXPECT_TRUE(fs::exists(binary)) << binary;
         std::ofstream(dir_ / "s.script") << script;
-        const std::string command = binary.string() + " --headless --no-java --assets " +
+        const std::string command = binary.string() +
+                                    // A morning outside the fever hours, so that no fever
+                                    // banner covers the screen whatever time the test runs at.
+                                    " --headless --no-java --clock 2024-04-01T10:00:00 --assets " +
                                     std::string(HAMCAM_SOURCE_DIR) + "/assets --store " +
                                     (dir_ / "store.sqlite").string() + " --script " +
                                     (dir_ / "s.script").string() + " --log " +
