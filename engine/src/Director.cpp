@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SettingsStore.h"
 #include "engine/Transition.h"
 
 namespace engine {
@@ -196,6 +197,8 @@ void Director::startAnimation() {
 
 void Director::mainLoop(float dt) {
     if (!animating_) {
+        // Nothing runs in the background, but what the lifecycle handlers wrote is saved.
+        SettingsStore::instance().commit();
         return;
     }
     inFrame_ = true;
@@ -210,6 +213,8 @@ void Director::mainLoop(float dt) {
         finishTransition();
     }
     draw();
+    // Every store write of the frame goes to disk in one transaction: one sync per frame at most.
+    SettingsStore::instance().commit();
     actionManager_.compact();
     ++totalFrames_;
     inFrame_ = false;

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
@@ -109,10 +111,16 @@ private:
 
 struct SettingsStore::State {
     std::unordered_map<std::string, Value> values;
+    // Keys set since the last commit, each with what it held before (nullopt: it was absent), so
+    // that a commit the file refuses can put the reads back to what the file holds.
+    std::unordered_map<std::string, std::optional<Value>> pending;
     ProcessLock lock;
     std::unique_ptr<SettingsStoreDatabase> database;
     std::string path;
     std::uint64_t commits = 0;
+    std::uint64_t syncs = 0;
+    // Sets counted in `commits` that wait for the next commit.
+    std::uint64_t pendingSets = 0;
 
     const Value* find(const std::string& key) const {
         const auto it = values.find(key);
@@ -123,8 +131,11 @@ struct SettingsStore::State {
         database.reset();
         lock.release();
         values.clear();
+        pending.clear();
         path.clear();
         commits = 0;
+        syncs = 0;
+        pendingSets = 0;
     }
 
     // Takes over an opened database and its rows. Rows this build cannot read stay in the file
@@ -159,34 +170,79 @@ struct SettingsStore::State {
         if (!database) {
             startInMemory();
         }
-        std::string error;
-        // The file first: the map takes the value only once the file holds it.
-        if (database == nullptr || !database->put(key, typeName(settings::typeOf(value)),
-                                                  settings::toText(value), error)) {
-            log("settings store %s: could not save key \"%s\" (%s); it keeps its previous value",
-                path.empty() ? "(memory)" : path.c_str(), key.c_str(),
-                database == nullptr ? "no database" : error.c_str());
-            return;
-        }
+        // Only the first set of a key before a commit remembers what the file holds.
+        pending.try_emplace(key,
+                            it != values.end() ? std::optional<Value>(it->second) : std::nullopt);
         ++commits;
+        ++pendingSets;
         if (it != values.end()) {
             it->second = std::move(value);
         } else {
             values.emplace(key, std::move(value));
         }
     }
+
+    bool commit() {
+        if (pending.empty()) {
+            return true;
+        }
+        std::vector<SettingsStoreDatabase::Row> rows;
+        rows.reserve(pending.size());
+        for (const auto& [key, before] : pending) {
+            const Value& now = values.at(key);
+            // Set and set back before the commit: the file already holds it.
+            if (before && settings::sameValue(*before, now)) {
+                continue;
+            }
+            rows.push_back({key, typeName(settings::typeOf(now)), settings::toText(now)});
+        }
+        std::string error;
+        if (rows.empty() || (database != nullptr && database->putAll(rows, error))) {
+            syncs += rows.empty() ? 0 : 1;
+            pending.clear();
+            pendingSets = 0;
+            return true;
+        }
+        // The whole group is dropped: each key reads again as the file has it.
+        std::string keys;
+        for (const SettingsStoreDatabase::Row& row : rows) {
+            keys += (keys.empty() ? "\"" : ", \"") + row.key + "\"";
+        }
+        log("settings store %s: could not save %s (%s); %s its previous value",
+            path.empty() ? "(memory)" : path.c_str(), keys.c_str(),
+            database == nullptr ? "no database" : error.c_str(),
+            rows.size() == 1 ? "it keeps" : "each keeps");
+        for (auto& [key, before] : pending) {
+            if (before) {
+                values[key] = std::move(*before);
+            } else {
+                values.erase(key);
+            }
+        }
+        commits -= pendingSets;
+        pendingSets = 0;
+        pending.clear();
+        return false;
+    }
 };
 
 SettingsStore& SettingsStore::instance() {
     // Never destroyed, so that code running during exit can still read and write; the file needs
-    // no closing, since every commit is already safe.
-    static SettingsStore* const store = new SettingsStore;
+    // no closing, since every commit is safe once made.
+    static SettingsStore* const store = [] {
+        auto* made = new SettingsStore;
+        // A run that ends without closing the store still saves its last frame's writes.
+        std::atexit([] { instance().commit(); });
+        return made;
+    }();
     return *store;
 }
 
 SettingsStore::SettingsStore() : state_(std::make_unique<State>()) {}
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+    commit();
+}
 
 bool SettingsStore::open(const std::string& file) {
     close();
@@ -245,6 +301,7 @@ void SettingsStore::openCopyInMemory(const std::string& file, const std::string&
 }
 
 void SettingsStore::close() {
+    commit();
     // Closing the last connection checkpoints the log into the main file and removes it.
     state_->reset();
 }
@@ -302,9 +359,22 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
     state_->set(key, Value(value));
 }
 
+bool SettingsStore::commit() {
+    return state_->commit();
+}
+
+bool SettingsStore::hasUncommitted() const {
+    return !state_->pending.empty();
+}
+
+std::uint64_t SettingsStore::syncCount() const {
+    return state_->syncs;
+}
+
 void SettingsStore::flush() {
-    // Every set is durable already; folding the log costs two syncs of its own, so it is done only
-    // once the log has grown enough to be worth keeping short.
+    commit();
+    // Folding the log costs two syncs of its own, so it is done only once the log has grown
+    // enough to be worth keeping short.
     if (!state_->database || state_->database->uncheckpointedPages() < kFlushPages) {
         return;
     }

@@ -245,6 +245,7 @@ TEST_F(SettingsStoreTest, FlushFoldsALongLogIntoTheMainFile) {
     s.setString("ResumeBGMName", "bgm_game");
     for (int i = 0; i < 100; ++i) {
         s.setInt("HamsterPoint", i);
+        s.commit();
     }
     s.flush();
     SettingsStore copy;

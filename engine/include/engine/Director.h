@@ -54,8 +54,8 @@ public:
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }
     // One frame: scene switches asked for between frames, actions and scheduled updates for dt,
-    // scene switches asked for during the frame, the transition's progress, drawing, and the
-    // autorelease pool.
+    // scene switches asked for during the frame, the transition's progress, drawing, the commit of
+    // the frame's settings-store writes, and the autorelease pool.
     void mainLoop(float dt);
     std::uint64_t getTotalFrames() const { return totalFrames_; }
     // Colour behind everything (where the design area leaves the window uncovered too).
