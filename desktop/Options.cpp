@@ -63,6 +63,8 @@ const std::map<std::string, bool Options::*>& flagOptions() {
     static const std::map<std::string, bool Options::*> table = {
         {"--headless", &Options::headless},
         {"--dump-store", &Options::dumpStore},
+        {"--frame-stats", &Options::frameStats},
+        {"--verbose", &Options::verbose},
         {"--no-java", &Options::noJava},
         {"--help", &Options::help},
         {"-h", &Options::help},
@@ -135,6 +137,9 @@ std::string usageText(const std::string& program) {
            "  --clock DATETIME    start the local wall clock at YYYY-MM-DDTHH:MM:SS\n"
            "  --log FILE          also write the engine log to FILE\n"
            "  --dump-store        after the run print every key as KEY<TAB>TYPE<TAB>VALUE\n"
+           "  --frame-stats       at exit print per screen the frames and the median, 95th\n"
+           "                      percentile and maximum of update, draw and present times\n"
+           "  --verbose           also log every settings write\n"
            "  --bridge-log FILE   log of the calls the Java side receives\n"
            "  --no-java           run without the Java side of the bridge\n"
            "  --help              this text\n"

@@ -18,6 +18,8 @@ struct Options {
     std::string startClockText; // as written, for messages
     std::optional<std::string> logFile;
     bool dumpStore = false;
+    bool frameStats = false; // print where the frames' time went, per screen, at exit
+    bool verbose = false;    // also the chatty log lines (every settings write)
     // For the Java side of the bridge: accepted here, used by whoever runs the Java activity.
     std::optional<std::string> bridgeLogFile;
     bool noJava = false;

@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "FrameStats.h"
 #include "Script.h"
 #include "ScriptRunner.h"
 
@@ -70,6 +71,7 @@ public:
         if (logFileSet) {
             engine::setLogFile("");
         }
+        engine::setLogVerbose(false);
     }
     bool logFileSet = false;
 };
@@ -93,6 +95,7 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
         }
         scope.logFileSet = true;
     }
+    engine::setLogVerbose(options.verbose);
 
     // The whole script is checked before anything starts, so a typo on the last line does not
     // cost a run.
@@ -167,6 +170,13 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
         }
     } bridgeStop{bridge};
 
+    // From before the launch, so the boot frames are counted too.
+    std::unique_ptr<FrameStats> frameStats;
+    if (options.frameStats) {
+        frameStats = std::make_unique<FrameStats>();
+        frameStats->start();
+    }
+
     const auto mode = options.headless ? engine::Host::Mode::Headless : engine::Host::Mode::Window;
     std::unique_ptr<engine::Host> host = engine::Host::create(mode);
     if (!host) {
@@ -199,6 +209,10 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
         host->runWindowLoop();
     }
     host->shutdown();
+    if (frameStats) {
+        frameStats->stop();
+        frameStats->print(err);
+    }
 
     if (options.dumpStore) {
         std::ostream& out = *context.out;

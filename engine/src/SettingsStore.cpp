@@ -372,7 +372,6 @@ std::uint64_t SettingsStore::syncCount() const {
 }
 
 void SettingsStore::flush() {
-    commit();
     // Folding the log costs two syncs of its own, so it is done only once the log has grown
     // enough to be worth keeping short.
     if (!state_->database || state_->database->uncheckpointedPages() < kFlushPages) {

@@ -240,6 +240,7 @@ TEST_F(SettingsStoreTest, FlushFoldsALongLogIntoTheMainFile) {
     // A frame's worth of timer writes for a few seconds.
     for (int i = 1; i <= 300; ++i) {
         s.setFloat("CameraSec_" + std::to_string(i % 6), static_cast<float>(i) / 60.0f);
+        s.commit();
         s.flush();
     }
     s.setString("ResumeBGMName", "bgm_game");

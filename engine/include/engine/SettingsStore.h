@@ -105,9 +105,10 @@ public:
     // True while sets wait for the next commit.
     bool hasUncommitted() const;
 
-    // Commits (see commit()), then folds the write-ahead log into the main file once the log
-    // holds 64 pages (256 KB) or more, and does nothing more otherwise, so calling it every frame
-    // is cheap. close() commits and folds the whole log.
+    // Folds the write-ahead log into the main file once the log holds 64 pages (256 KB) or more,
+    // and does nothing otherwise, so calling it every frame is cheap. It commits nothing: queued
+    // sets go with the next commit(), so a flush in the middle of a frame costs no extra sync.
+    // close() commits and folds the whole log.
     void flush();
 
     // Every stored key, sorted by key.
