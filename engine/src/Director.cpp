@@ -250,7 +250,7 @@ void Director::draw() {
     if (Scene* scene = getRunningScene()) {
         scene->visit(*renderer_, DrawState{});
     }
-    renderer_->flush();
+    renderer_->drawPending();
     const auto sent = FrameClock::now();
     renderer_->endFrame();
     presentSeconds_ = seconds(FrameClock::now() - sent);

@@ -33,10 +33,31 @@ void TextureData::dropUpload() {
     owner = nullptr;
 }
 
+namespace {
+
+// Whether every pixel of an ARGB8888 surface has full alpha; one pass over the pixels.
+bool everyPixelOpaque(const SDL_Surface* argb) {
+    const auto* row = static_cast<const unsigned char*>(argb->pixels);
+    for (int y = 0; y < argb->h; ++y, row += argb->pitch) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(row);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((pixel[x] & 0xff000000u) != 0xff000000u) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, bool placeholder) {
     if (surface == nullptr) {
         return nullptr;
     }
+    // A format without alpha (JPEG pictures) is opaque without looking at its pixels.
+    const bool withoutAlpha = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
+                              surface->format->palette == nullptr && !SDL_HasColorKey(surface);
     SDL_Surface* argb = surface;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -47,6 +68,7 @@ Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, boo
     }
     auto data = std::make_unique<TextureData>();
     data->surface = argb;
+    data->opaque = withoutAlpha || everyPixelOpaque(argb);
     const Size size(static_cast<float>(argb->w), static_cast<float>(argb->h));
     return Texture2D::wrap(std::move(data), size, name, placeholder);
 }

@@ -27,6 +27,9 @@ struct TextureData {
     SDL_Texture* texture = nullptr; // belongs to `owner`
     RendererImpl* owner = nullptr;
     bool target = false;
+    // Every pixel has full alpha (a JPEG, a PNG without see-through parts): drawn at full
+    // opacity it hides what is below, and it needs no blending.
+    bool opaque = false;
 };
 
 // Takes ownership of `surface` (converted to ARGB8888) and wraps it in a texture with one
