@@ -67,11 +67,19 @@ SDL_Texture* RendererImpl::textureFor(Texture2D* texture) {
     if (data->texture != nullptr && data->owner == this) {
         return data->texture;
     }
-    if (data->target || data->surface == nullptr) {
+    if (data->target) {
         return nullptr; // a render target of another (or a destroyed) renderer
     }
     data->dropUpload();
-    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(sdl, data->surface);
+    SDL_Surface* scratch = nullptr;
+    SDL_Surface* pixels = pixelsOf(*data, scratch);
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(sdl, pixels);
+    if (scratch != nullptr) {
+        SDL_FreeSurface(scratch);
+    }
     if (uploaded == nullptr) {
         return nullptr;
     }
@@ -80,6 +88,11 @@ SDL_Texture* RendererImpl::textureFor(Texture2D* texture) {
     data->texture = uploaded;
     data->owner = this;
     uploads.insert(data);
+    // One copy of a picture is enough: the renderer's. The file has the pixels for later.
+    if (!data->sourcePath.empty() && data->surface != nullptr) {
+        SDL_FreeSurface(data->surface);
+        data->surface = nullptr;
+    }
     return uploaded;
 }
 
