@@ -14,11 +14,12 @@ namespace engine {
 // reads at once and is queued; commit() writes every queued set in one SQLite transaction
 // (write-ahead log, full sync), so a burst of sets costs one disk sync instead of one each. The
 // director commits at the end of every frame, and the app's host commits when the app goes to the
-// background and when it shuts down (the process-wide store also commits at exit). What is
-// promised:
+// background and when it shuts down; close(), the destructor and, for the process-wide store, the
+// end of the process commit too. What is promised:
 // - a set is durable once commit() has returned true after it: for the game, once the frame in
-//   which it was made has ended; a kill -9 before that loses the sets of that frame only, never a
-//   part of them (a commit is all or nothing) and never an earlier frame's;
+//   which it was made (or, between frames, the next frame) has ended; a kill -9 before that loses
+//   the sets not yet committed only, never a part of one commit (a commit is all or nothing) and
+//   never an earlier commit's;
 // - a set of the value already stored (same type, same bits) queues nothing; a set of an absent
 //   key always does, also of the type's zero; a key set and set back before the commit writes
 //   nothing;
