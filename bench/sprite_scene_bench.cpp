@@ -1,26 +1,31 @@
-// What the engine costs on top of the drawing itself: a scene of animated sprites, updated and
-// drawn headless one frame per iteration, side by side with the same quads animated by hand and
-// sent straight to the same SDL software renderer with SDL_RenderGeometry.
+// What the engine costs on top of the drawing itself: a screen of animated sprites, updated and
+// drawn one frame at a time, beside a raw SDL program drawing the same quads with the calls the
+// engine itself may use, interleaved in one run so that both sides see the same machine.
 //
-// The scene: a layer holding a sprite batch node with half the sprites (one picture), then the
-// other half loose (a second picture). Batched sprites swing 40 points right and back (a
-// repeated sequence of two moves, one second each); loose sprites turn clockwise once every two
-// seconds (a repeated rotation). The direct loop draws the same quads from the same two textures
-// on the same surface with the same blending, one SDL_RenderGeometry call per picture, after
-// one clear, and flushes as the engine does at the end of a frame.
+// The screen, as the game builds one: a white base layer, a full-screen opaque background
+// (a 320 x 480 picture shown at scale 2), then a sprite batch node with half the sprites (one
+// picture) and the other half loose (a second picture). Batched sprites swing 40 points right
+// and back (a repeated sequence of two moves, one second each); loose sprites turn clockwise
+// once every two seconds (a repeated rotation).
 //
-// A second direct loop sends the upright half as SDL_RenderCopyF rectangles instead, as the
-// engine's software path does: against it the ratio is the engine's own cost (scene graph,
-// actions, transforms, batching, per-frame set-up) rather than a choice of SDL call.
+// The raw program knows the background hides everything below it: it draws no base layer and
+// clears nothing, copies the background unblended, then the sprites blended from the same two
+// textures. On the software renderer upright sprites go as rectangle copies on whole pixels and
+// turned ones as triangles, one call each, as the engine's exact-pixel path sends them; on the
+// GL window renderer every picture's quads go in one SDL_RenderGeometry call, as the engine
+// batches them. Both sides end every frame as the engine does (present on a window, flush
+// headless).
 //
-// Every scene size runs with 48-pixel pictures (sprites of a game screen, where drawing the
-// pixels is most of the frame) and 8-pixel ones (where the engine's per-sprite cost shows).
-// The summary after the table gives the ratios, and checks that both sides drew the same picture
-// (pixels covered and pixels that differ).
+// Each benchmark alternates blocks of frames between the engine and the raw program and reports
+// both times and their ratio. Runs on the headless renderer and, when a display is there, on the
+// GL window renderer; 48-pixel pictures (a game screen's sprites, where the pixels are most of
+// the frame) and 8-pixel ones (where the engine's per-sprite cost shows). The summary after the
+// table gives the ratio per sprite count and checks that both sides drew the same picture.
 #include "engine/ActionComposites.h"
 #include "engine/ActionIntervals.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
@@ -34,6 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +61,9 @@ constexpr float kTurnSeconds = 2;  // one full turn of a loose sprite
 constexpr int kSizes[] = {100, 500, 2000};
 constexpr int kPictureSizes[] = {48, 8}; // texture side in pixels
 constexpr int kCheckFrames = 37;         // frame drawn by both sides for the picture check
+constexpr int kBlockFrames = 8;          // frames of one side before the other takes over
+constexpr int kBackdropWidth = 320;      // the background picture, shown at scale 2
+constexpr int kBackdropHeight = 480;
 
 // The two pictures of one size: the batched sprites' and the loose sprites'.
 struct Pictures {
@@ -63,12 +72,16 @@ struct Pictures {
     engine::RefPtr<engine::Texture2D> loose;
 };
 
+// One renderer with its pictures: the headless one, or the GL window one.
 struct Stage {
+    std::string name;
+    std::string driver; // SDL's video driver and renderer
     std::unique_ptr<engine::Renderer> renderer;
     std::map<int, Pictures> pictures;
+    engine::RefPtr<engine::Texture2D> backdrop;
 };
 
-Stage* stage = nullptr;
+std::vector<std::unique_ptr<Stage>> stages;
 
 // A disc with a soft edge (so blending has partly covered pixels to do) in two tints.
 engine::Texture2D* makePicture(engine::Renderer& renderer, int side, std::uint8_t r, std::uint8_t g,
@@ -91,6 +104,21 @@ engine::Texture2D* makePicture(engine::Renderer& renderer, int side, std::uint8_
         }
     }
     return renderer.textureFromRgba(rgba.data(), side, side, name);
+}
+
+// An opaque gradient with a few stripes, like a screen's background photograph.
+engine::Texture2D* makeBackdrop(engine::Renderer& renderer) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(kBackdropWidth * kBackdropHeight) * 4);
+    for (int y = 0; y < kBackdropHeight; ++y) {
+        for (int x = 0; x < kBackdropWidth; ++x) {
+            unsigned char* p = &rgba[static_cast<std::size_t>(y * kBackdropWidth + x) * 4];
+            p[0] = static_cast<unsigned char>(60 + y * 120 / kBackdropHeight);
+            p[1] = static_cast<unsigned char>(90 + x * 100 / kBackdropWidth);
+            p[2] = static_cast<unsigned char>((x / 20 + y / 20) % 2 == 0 ? 160 : 140);
+            p[3] = 255;
+        }
+    }
+    return renderer.textureFromRgba(rgba.data(), kBackdropWidth, kBackdropHeight, "backdrop");
 }
 
 // Where sprite `i` of a scene stands at rest, and the turn a loose one starts from: spread over
@@ -119,11 +147,15 @@ std::vector<Placement> placements(int count, int side) {
 
 // --- the engine side ---
 
-engine::Scene* buildScene(int count, const Pictures& pictures) {
+engine::Scene* buildScene(const Stage& stage, int count, const Pictures& pictures) {
     const std::vector<Placement> at = placements(count, pictures.side);
     engine::Scene* scene = engine::Scene::create();
-    engine::Layer* layer = engine::Layer::create();
+    engine::Layer* layer = engine::LayerColor::create(engine::Color4B{255, 255, 255, 255});
     scene->addChild(layer);
+    engine::Sprite* backdrop = engine::Sprite::createWithTexture(stage.backdrop.get());
+    backdrop->setScale(2);
+    backdrop->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    layer->addChild(backdrop);
     engine::SpriteBatchNode* batch = engine::SpriteBatchNode::createWithTexture(
         pictures.batch.get(), static_cast<unsigned>(count / 2));
     layer->addChild(batch);
@@ -147,45 +179,33 @@ engine::Scene* buildScene(int count, const Pictures& pictures) {
     return scene;
 }
 
-void startScene(int count, const Pictures& pictures) {
+void startScene(Stage& stage, int count, const Pictures& pictures) {
     engine::Director& director = engine::Director::instance();
     director.reset();
-    director.setRenderer(stage->renderer.get());
+    director.setRenderer(stage.renderer.get());
     director.setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ShowAll);
     director.setAnimationInterval(kFrame);
-    director.runWithScene(buildScene(count, pictures));
-}
-
-void engineFrames(benchmark::State& state, int count, int side) {
-    startScene(count, stage->pictures.at(side));
-    engine::Director& director = engine::Director::instance();
-    for (auto _ : state) {
-        director.mainLoop(kFrame);
-    }
-    state.counters["sprites"] = count;
-    state.counters["submissions"] = stage->renderer->drawCallsThisFrame();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    director.reset();
+    director.runWithScene(buildScene(stage, count, pictures));
 }
 
 // --- the direct side ---
 
 // The same animation, worked out by hand: the batched half's sideways swing and the loose
-// half's turn after `frames` frames, each sprite's four corners mapped to pixels (y flipped),
-// two triangles per quad.
+// half's turn after `frames` frames, each sprite's four corners mapped to pixels (y flipped).
 class DirectScene {
 public:
-    // How the upright (batched) half goes to SDL: as triangles with the rest, or as one
-    // rectangle copy per sprite on whole pixels, the cheapest call SDL's software renderer has.
-    enum class Upright { Triangles, Copies };
-
-    DirectScene(int count, const Pictures& pictures, Upright upright)
-        : at_(placements(count, pictures.side)), half_(count / 2), side_(pictures.side),
-          upright_(upright) {
-        sdl_ = engine::nativeRenderer(*stage->renderer);
-        batchTexture_ = engine::nativeTexture(*stage->renderer, pictures.batch.get());
-        looseTexture_ = engine::nativeTexture(*stage->renderer, pictures.loose.get());
+    DirectScene(Stage& stage, int count, const Pictures& pictures)
+        : at_(placements(count, pictures.side)), half_(count / 2), side_(pictures.side) {
+        const engine::Renderer& renderer = *stage.renderer;
+        const engine::NativeView view = engine::nativeView(renderer);
+        sdl_ = engine::nativeRenderer(renderer);
+        window_ = view.window;
+        software_ = view.softwareRaster;
+        batchTexture_ = engine::nativeTexture(renderer, pictures.batch.get());
+        looseTexture_ = engine::nativeTexture(renderer, pictures.loose.get());
+        backdrop_ = engine::nativeTexture(renderer, stage.backdrop.get());
+        viewport_ = view.viewport;
+        scale_ = view.scale;
         batchVertices_.reserve(static_cast<std::size_t>(half_) * 6);
         looseVertices_.reserve(static_cast<std::size_t>(count - half_) * 6);
     }
@@ -193,23 +213,26 @@ public:
     void draw(std::uint64_t frames) {
         const double time = static_cast<double>(frames) * kFrame;
         SDL_SetRenderTarget(sdl_, nullptr);
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_);
+        const SDL_Rect area{
+            static_cast<int>(viewport_.origin.x), static_cast<int>(viewport_.origin.y),
+            static_cast<int>(viewport_.size.width), static_cast<int>(viewport_.size.height)};
+        SDL_RenderSetClipRect(sdl_, &area);
+        // The background hides everything below: no clear, one unblended copy.
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl_, backdrop_, nullptr, &area);
 
         const double phase = std::fmod(time, 2.0 * kSwingSeconds) / kSwingSeconds;
         const float swing = kSwing * static_cast<float>(phase < 1 ? phase : 2 - phase);
         batchVertices_.clear();
         for (int i = 0; i < half_; ++i) {
             const engine::Vec2 p = at_[static_cast<std::size_t>(i)].position;
-            if (upright_ == Upright::Triangles) {
-                addQuad(batchVertices_, p.x + swing, p.y, 1, 0);
-            } else {
+            if (software_) {
                 const float h = static_cast<float>(side_) / 2.0f;
-                const SDL_FRect box{std::round(p.x + swing - h),
-                                    std::round(static_cast<float>(kHeight) - p.y - h),
-                                    static_cast<float>(side_), static_cast<float>(side_)};
+                const SDL_FRect box{std::round(toX(p.x + swing - h)), std::round(toY(p.y + h)),
+                                    std::round(side_ * scale_), std::round(side_ * scale_)};
                 SDL_RenderCopyF(sdl_, batchTexture_, nullptr, &box);
+            } else {
+                addQuad(batchVertices_, p.x + swing, p.y, 1, 0);
             }
         }
         submit(batchTexture_, batchVertices_);
@@ -221,12 +244,25 @@ public:
             const double radians = degrees * std::numbers::pi / 180.0;
             addQuad(looseVertices_, at_[i].position.x, at_[i].position.y,
                     static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)));
+            if (software_) {
+                submit(looseTexture_, looseVertices_);
+                looseVertices_.clear();
+            }
         }
         submit(looseTexture_, looseVertices_);
-        SDL_RenderFlush(sdl_);
+        if (window_) {
+            SDL_RenderPresent(sdl_);
+        } else {
+            SDL_RenderFlush(sdl_);
+        }
     }
 
 private:
+    float toX(float x) const { return viewport_.origin.x + x * scale_; }
+    float toY(float y) const {
+        return viewport_.origin.y + (static_cast<float>(kHeight) - y) * scale_;
+    }
+
     // A picture anchored at its centre on (x, y) in design points, turned clockwise by the angle
     // whose cosine and sine are given.
     void addQuad(std::vector<SDL_Vertex>& out, float x, float y, float cs, float sn) const {
@@ -242,7 +278,7 @@ private:
             // Clockwise on screen with y up: x' = x cos + y sin, y' = -x sin + y cos.
             const float dx = cx[k] * cs + cy[k] * sn;
             const float dy = -cx[k] * sn + cy[k] * cs;
-            corner[k] = SDL_Vertex{SDL_FPoint{x + dx, static_cast<float>(kHeight) - (y + dy)},
+            corner[k] = SDL_Vertex{SDL_FPoint{toX(x + dx), toY(y + dy)},
                                    SDL_Color{255, 255, 255, 255}, SDL_FPoint{u[k], v[k]}};
         }
         for (int k : {0, 1, 2, 0, 2, 3}) {
@@ -260,100 +296,141 @@ private:
     std::vector<Placement> at_;
     int half_;
     int side_;
-    Upright upright_;
     SDL_Renderer* sdl_ = nullptr;
+    bool window_ = false;
+    bool software_ = true;
     SDL_Texture* batchTexture_ = nullptr;
     SDL_Texture* looseTexture_ = nullptr;
+    SDL_Texture* backdrop_ = nullptr;
+    engine::Rect viewport_;
+    float scale_ = 1;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<SDL_Vertex> looseVertices_;
 };
 
-void directFrames(benchmark::State& state, int count, int side, DirectScene::Upright upright) {
-    engine::Director::instance().reset();
-    DirectScene scene(count, stage->pictures.at(side), upright);
-    std::uint64_t frames = 0;
+// Alternates blocks of kBlockFrames engine frames and raw frames of the same scene; each
+// iteration is one block of each. The time reported is both sides'; the counters give each
+// side's time per frame and the ratio.
+void interleavedFrames(benchmark::State& state, Stage* stage, int count, int side) {
+    using Clock = std::chrono::steady_clock;
+    const Pictures& pictures = stage->pictures.at(side);
+    startScene(*stage, count, pictures);
+    engine::Director& director = engine::Director::instance();
+    DirectScene direct(*stage, count, pictures);
+    double engineSeconds = 0;
+    double directSeconds = 0;
+    std::uint64_t directFrame = 0;
     for (auto _ : state) {
-        scene.draw(++frames);
+        const auto start = Clock::now();
+        for (int i = 0; i < kBlockFrames; ++i) {
+            director.mainLoop(kFrame);
+        }
+        const auto middle = Clock::now();
+        for (int i = 0; i < kBlockFrames; ++i) {
+            direct.draw(++directFrame);
+        }
+        const auto end = Clock::now();
+        const double e = std::chrono::duration<double>(middle - start).count();
+        const double d = std::chrono::duration<double>(end - middle).count();
+        engineSeconds += e;
+        directSeconds += d;
+        state.SetIterationTime(e + d);
     }
+    const double frames = static_cast<double>(state.iterations()) * kBlockFrames;
     state.counters["sprites"] = count;
-    state.counters["submissions"] = upright == DirectScene::Upright::Triangles ? 2 : 1 + count / 2;
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["engine_us"] = engineSeconds / frames * 1e6;
+    state.counters["direct_us"] = directSeconds / frames * 1e6;
+    state.counters["ratio"] = directSeconds > 0 ? engineSeconds / directSeconds : 0;
+    director.reset();
 }
 
 // --- the summary ---
 
-// Keeps the time per frame of every run besides printing the usual table: the median over
-// repetitions when there are several, else the one run's.
+// Keeps the counters of every run besides printing the usual table: the median over repetitions
+// when there are several, else the one run's.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    struct Figures {
+        double engineUs = -1;
+        double directUs = -1;
+        double ratio = -1;
+    };
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) {
                 continue;
             }
-            const double seconds =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_[run.run_name.str()] = seconds;
-            } else if (run.run_type == Run::RT_Iteration) {
-                singles_[run.run_name.str()] = seconds;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && run.run_type != Run::RT_Iteration) {
+                continue;
             }
+            std::string name = median ? run.run_name.str() : run.benchmark_name();
+            if (const auto suffix = name.find("/manual_time"); suffix != std::string::npos) {
+                name.erase(suffix);
+            }
+            if (!median && medians_.count(name) != 0) {
+                continue;
+            }
+            Figures f;
+            f.engineUs = counter(run, "engine_us");
+            f.directUs = counter(run, "direct_us");
+            f.ratio = counter(run, "ratio");
+            (median ? medians_ : singles_)[name] = f;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Microseconds per frame, or a negative number when the run did not happen.
-    double micros(const std::string& name) const {
+    Figures figures(const std::string& name) const {
         if (auto it = medians_.find(name); it != medians_.end()) {
-            return it->second * 1e6;
+            return it->second;
         }
         auto it = singles_.find(name);
-        return it == singles_.end() ? -1 : it->second * 1e6;
+        return it == singles_.end() ? Figures{} : it->second;
     }
 
 private:
-    std::map<std::string, double> medians_;
-    std::map<std::string, double> singles_;
+    static double counter(const Run& run, const char* name) {
+        auto it = run.counters.find(name);
+        return it == run.counters.end() ? -1 : static_cast<double>(it->second);
+    }
+    std::map<std::string, Figures> medians_;
+    std::map<std::string, Figures> singles_;
 };
 
-std::string runName(const char* way, int count, int side) {
-    return std::string("SpriteScene/") + way + "/" + std::to_string(count) + "/px" +
-           std::to_string(side);
+std::string runName(const Stage& stage, int count, int side) {
+    return "SpriteScene/" + stage.name + "/" + std::to_string(count) + "/px" + std::to_string(side);
 }
 
 struct PictureCheck {
-    long coveredEngine = 0;
-    long coveredDirect = 0;
-    long differing = 0;
+    long differing = -1;
 };
 
-// Both sides draw frame kCheckFrames of the same scene; counts the pixels each covers (not
-// background) and the pixels where they differ by more than a rounding step.
-PictureCheck comparePictures(int count, const Pictures& pictures) {
+// Both sides draw frame kCheckFrames of the same scene headless; counts the pixels where they
+// differ by more than a rounding step.
+PictureCheck comparePictures(Stage& stage, int count, const Pictures& pictures) {
     PictureCheck check;
+    if (stage.renderer->backend() != engine::Renderer::Backend::Headless) {
+        return check;
+    }
     std::vector<unsigned char> engineRgba;
     std::vector<unsigned char> directRgba;
     int w = 0;
     int h = 0;
-    startScene(count, pictures);
+    startScene(stage, count, pictures);
     for (int i = 0; i < kCheckFrames; ++i) {
         engine::Director::instance().mainLoop(kFrame);
     }
-    stage->renderer->readPixels(engineRgba, w, h);
+    stage.renderer->readPixels(engineRgba, w, h);
     engine::Director::instance().reset();
-    DirectScene direct(count, pictures, DirectScene::Upright::Triangles);
+    DirectScene direct(stage, count, pictures);
     direct.draw(kCheckFrames);
-    stage->renderer->readPixels(directRgba, w, h);
+    stage.renderer->readPixels(directRgba, w, h);
     if (engineRgba.size() != directRgba.size()) {
         return check;
     }
+    check.differing = 0;
     for (std::size_t i = 0; i + 3 < engineRgba.size(); i += 4) {
-        const auto lit = [](const std::vector<unsigned char>& p, std::size_t at) {
-            return p[at] != 0 || p[at + 1] != 0 || p[at + 2] != 0;
-        };
-        check.coveredEngine += lit(engineRgba, i) ? 1 : 0;
-        check.coveredDirect += lit(directRgba, i) ? 1 : 0;
         int most = 0;
         for (std::size_t c = 0; c < 3; ++c) {
             most = std::max(most, std::abs(engineRgba[i + c] - directRgba[i + c]));
@@ -364,64 +441,88 @@ PictureCheck comparePictures(int count, const Pictures& pictures) {
 }
 
 void printSummary(const SummaryReporter& reporter) {
-    std::printf("\nsprite scene, %dx%d headless software renderer, half batched (moving), half "
-                "loose (turning); microseconds per frame\n",
+    std::printf("\nsprite scene %dx%d over a full-screen background, half batched (moving), half "
+                "loose (turning); microseconds per frame, engine and raw SDL interleaved\n",
                 kWidth, kHeight);
-    std::printf("%8s %7s %10s %10s %8s %10s %8s %10s %10s %10s\n", "sprites", "picture", "engine",
-                "direct", "ratio", "copies", "ratio", "px engine", "px direct", "px differ");
-    for (int side : kPictureSizes) {
-        for (int count : kSizes) {
-            const double engineUs = reporter.micros(runName("engine", count, side));
-            const double directUs = reporter.micros(runName("direct", count, side));
-            const double copiesUs = reporter.micros(runName("direct-copies", count, side));
-            if (engineUs < 0 || directUs < 0) {
-                continue;
+    std::printf("%-10s %8s %7s %10s %10s %8s %10s\n", "renderer", "sprites", "picture", "engine",
+                "raw SDL", "ratio", "px differ");
+    for (const auto& stage : stages) {
+        for (int side : kPictureSizes) {
+            for (int count : kSizes) {
+                const SummaryReporter::Figures f = reporter.figures(runName(*stage, count, side));
+                if (f.engineUs < 0) {
+                    continue;
+                }
+                const PictureCheck check = comparePictures(*stage, count, stage->pictures.at(side));
+                char differ[32] = "-";
+                if (check.differing >= 0) {
+                    std::snprintf(differ, sizeof differ, "%ld", check.differing);
+                }
+                std::printf("%-10s %8d %5dpx %10.1f %10.1f %7.3fx %10s\n", stage->name.c_str(),
+                            count, side, f.engineUs, f.directUs, f.ratio, differ);
             }
-            const PictureCheck check = comparePictures(count, stage->pictures.at(side));
-            std::printf("%8d %5dpx %10.1f %10.1f %7.3fx %10.1f %7.3fx %10ld %10ld %10ld\n", count,
-                        side, engineUs, directUs, engineUs / directUs, copiesUs,
-                        copiesUs > 0 ? engineUs / copiesUs : 0.0, check.coveredEngine,
-                        check.coveredDirect, check.differing);
         }
     }
-    std::printf("direct: one SDL_RenderGeometry call per picture; copies: the upright half as "
-                "SDL_RenderCopyF rectangles instead. Target: engine at most 1.15x direct\n");
+    for (const auto& stage : stages) {
+        std::printf("%s: %s\n", stage->name.c_str(), stage->driver.c_str());
+    }
+    std::printf("Target: engine at most 1.15x raw SDL at every count, on both renderers\n");
+}
+
+// Makes a stage on `backend`, or none when it cannot start (no display for a window).
+std::unique_ptr<Stage> makeStage(engine::Renderer::Backend backend, const std::string& name) {
+    auto stage = std::make_unique<Stage>();
+    stage->name = name;
+    stage->renderer =
+        engine::Renderer::create(backend, engine::Size(kWidth, kHeight), "sprite scene bench");
+    if (!stage->renderer) {
+        return nullptr;
+    }
+    stage->renderer->setDesignSize(engine::Size(kWidth, kHeight));
+    SDL_RendererInfo info;
+    const char* video = SDL_GetCurrentVideoDriver();
+    stage->driver =
+        std::string(video != nullptr ? video : "no video") + ", " +
+        (SDL_GetRendererInfo(engine::nativeRenderer(*stage->renderer), &info) == 0 ? info.name
+                                                                                   : "?");
+    for (int side : kPictureSizes) {
+        Pictures& pictures = stage->pictures[side];
+        pictures.side = side;
+        pictures.batch = makePicture(*stage->renderer, side, 250, 170, 190,
+                                     "bench batch picture " + std::to_string(side));
+        pictures.loose = makePicture(*stage->renderer, side, 150, 200, 255,
+                                     "bench loose picture " + std::to_string(side));
+    }
+    stage->backdrop = makeBackdrop(*stage->renderer);
+    return stage;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     engine::setLogQuiet(true);
-    Stage own;
-    own.renderer = engine::Renderer::create(engine::Renderer::Backend::Headless,
-                                            engine::Size(kWidth, kHeight), "");
-    if (!own.renderer) {
+    if (auto headless = makeStage(engine::Renderer::Backend::Headless, "headless")) {
+        stages.push_back(std::move(headless));
+    } else {
         std::fprintf(stderr, "sprite_scene_bench: no headless renderer\n");
         return 1;
     }
-    for (int side : kPictureSizes) {
-        Pictures& pictures = own.pictures[side];
-        pictures.side = side;
-        pictures.batch = makePicture(*own.renderer, side, 250, 170, 190,
-                                     "bench batch picture " + std::to_string(side));
-        pictures.loose = makePicture(*own.renderer, side, 150, 200, 255,
-                                     "bench loose picture " + std::to_string(side));
+    // Vsync would make both sides wait for the display alike and hide their difference.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (auto window = makeStage(engine::Renderer::Backend::Window, "window")) {
+        stages.push_back(std::move(window));
+    } else {
+        std::fprintf(stderr, "sprite_scene_bench: no display; the window renderer is left out\n");
     }
-    stage = &own;
 
-    // The engine and direct runs of one scene follow each other, so that they see the same
-    // machine.
-    for (int side : kPictureSizes) {
-        for (int count : kSizes) {
-            benchmark::RegisterBenchmark(runName("engine", count, side).c_str(), engineFrames,
-                                         count, side)
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(runName("direct", count, side).c_str(), directFrames,
-                                         count, side, DirectScene::Upright::Triangles)
-                ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(runName("direct-copies", count, side).c_str(),
-                                         directFrames, count, side, DirectScene::Upright::Copies)
-                ->Unit(benchmark::kMicrosecond);
+    for (const auto& stage : stages) {
+        for (int side : kPictureSizes) {
+            for (int count : kSizes) {
+                benchmark::RegisterBenchmark(runName(*stage, count, side).c_str(),
+                                             interleavedFrames, stage.get(), count, side)
+                    ->Unit(benchmark::kMicrosecond)
+                    ->UseManualTime();
+            }
         }
     }
     benchmark::Initialize(&argc, argv);
@@ -435,8 +536,12 @@ int main(int argc, char** argv) {
 
     engine::Director::instance().reset();
     engine::AutoreleasePool::drain();
-    own.pictures.clear();
+    // Pictures before their renderers.
+    for (auto& stage : stages) {
+        stage->pictures.clear();
+        stage->backdrop = nullptr;
+    }
     engine::AutoreleasePool::drain();
-    stage = nullptr;
+    stages.clear();
     return 0;
 }

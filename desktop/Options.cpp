@@ -63,6 +63,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
     static const std::map<std::string, bool Options::*> table = {
         {"--headless", &Options::headless},
         {"--dump-store", &Options::dumpStore},
+        {"--frame-stats", &Options::frameStats},
         {"--no-java", &Options::noJava},
         {"--verbose", &Options::verbose},
         {"-v", &Options::verbose},
@@ -139,8 +140,11 @@ std::string usageText(const std::string& program) {
            "  --log FILE          write the game's log to FILE (default: writable "
            "folder/hamcam.log,\n"
            "                      the demo's own folder for the demo); --log - for the terminal\n"
-           "  --verbose, -v       also show the game's log on the terminal\n"
+           "  --verbose, -v       also show the game's log on the terminal, with every\n"
+           "                      settings write\n"
            "  --dump-store        after the run print every key as KEY<TAB>TYPE<TAB>VALUE\n"
+           "  --frame-stats       at exit print per screen the frames and the median, 95th\n"
+           "                      percentile and maximum of update, draw and present times\n"
            "  --bridge-log FILE   log of the calls the Java side receives\n"
            "  --no-java           run without the Java side of the bridge\n"
            "  --help              this text\n"

@@ -17,8 +17,10 @@ struct Options {
     std::optional<std::time_t> startClock;
     std::string startClockText;         // as written, for messages
     std::optional<std::string> logFile; // "-" sends the log to the terminal only
-    bool verbose = false;               // the log also goes to the terminal
+    // The log also goes to the terminal, with its chatty lines (every settings write).
+    bool verbose = false;
     bool dumpStore = false;
+    bool frameStats = false; // print where the frames' time went, per screen, at exit
     // For the Java side of the bridge: accepted here, used by whoever runs the Java activity.
     std::optional<std::string> bridgeLogFile;
     bool noJava = false;

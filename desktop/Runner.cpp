@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "FrameStats.h"
 #include "Script.h"
 #include "ScriptRunner.h"
 
@@ -75,6 +76,7 @@ public:
             engine::setLogFile("");
         }
         engine::setLogQuiet(wasQuiet);
+        engine::setLogVerbose(false);
     }
     bool logFileSet = false;
     bool wasQuiet = engine::logQuiet();
@@ -130,6 +132,8 @@ std::string logTarget(const Options& options, const RunContext& context,
 int runDesktop(const Options& options, engine::Application& app, const RunContext& context) {
     std::ostream& err = *context.err;
     RunScope scope;
+
+    engine::setLogVerbose(options.verbose);
 
     // The whole script is checked before anything starts, so a typo on the last line does not
     // cost a run.
@@ -222,6 +226,13 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
         }
     } bridgeStop{bridge};
 
+    // From before the launch, so the boot frames are counted too.
+    std::unique_ptr<FrameStats> frameStats;
+    if (options.frameStats) {
+        frameStats = std::make_unique<FrameStats>();
+        frameStats->start();
+    }
+
     const auto mode = options.headless ? engine::Host::Mode::Headless : engine::Host::Mode::Window;
     std::unique_ptr<engine::Host> host = engine::Host::create(mode);
     if (!host) {
@@ -254,6 +265,10 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
         host->runWindowLoop();
     }
     host->shutdown();
+    if (frameStats) {
+        frameStats->stop();
+        frameStats->print(err);
+    }
 
     if (options.dumpStore) {
         std::ostream& out = *context.out;

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SettingsStore.h"
 #include "engine/Transition.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ namespace engine {
 namespace {
 // A scene whose onEnter keeps asking for new switches must not hang the frame.
 constexpr int kMaxSwitchesPerApply = 64;
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 } // namespace
 
 Director& Director::instance() {
@@ -196,8 +201,14 @@ void Director::startAnimation() {
 
 void Director::mainLoop(float dt) {
     if (!animating_) {
+        // Nothing runs in the background, but what the lifecycle handlers wrote is saved.
+        SettingsStore::instance().commit();
         return;
     }
+    const auto start = FrameClock::now();
+    SettingsStore& store = SettingsStore::instance();
+    const std::uint64_t writesBefore = store.commitCount();
+    const std::uint64_t syncsBefore = store.syncCount();
     inFrame_ = true;
     applyPendingSwitches();
     actionManager_.update(dt);
@@ -209,14 +220,29 @@ void Director::mainLoop(float dt) {
     if (TransitionScene* transition = runningTransition(); transition && transition->isFinished()) {
         finishTransition();
     }
+    const auto updated = FrameClock::now();
     draw();
+    const auto drawn = FrameClock::now();
+    // Every store write of the frame goes to disk in one transaction: one sync per frame at most.
+    store.commit();
     actionManager_.compact();
     ++totalFrames_;
     inFrame_ = false;
     AutoreleasePool::drain();
+    frameTimes_.update = seconds(updated - start) + seconds(FrameClock::now() - drawn);
+    frameTimes_.draw = seconds(drawn - updated) - presentSeconds_;
+    frameTimes_.present = presentSeconds_;
+    // A store reopened during the frame starts its counts again.
+    frameTimes_.storeWrites =
+        store.commitCount() >= writesBefore ? store.commitCount() - writesBefore : 0;
+    frameTimes_.storeSyncs = store.syncCount() >= syncsBefore ? store.syncCount() - syncsBefore : 0;
+    if (frameObserver_) {
+        frameObserver_();
+    }
 }
 
 void Director::draw() {
+    presentSeconds_ = 0;
     if (renderer_ == nullptr) {
         return;
     }
@@ -224,7 +250,10 @@ void Director::draw() {
     if (Scene* scene = getRunningScene()) {
         scene->visit(*renderer_, DrawState{});
     }
+    renderer_->drawPending();
+    const auto sent = FrameClock::now();
     renderer_->endFrame();
+    presentSeconds_ = seconds(FrameClock::now() - sent);
 }
 
 // --- design resolution ---
@@ -281,6 +310,8 @@ void Director::reset() {
     animating_ = true;
     displayStats_ = false;
     totalFrames_ = 0;
+    frameTimes_ = FrameTimes{};
+    frameObserver_ = nullptr;
     clearColor_ = Color4B{0, 0, 0, 255};
     designSize_ = Size(640, 960);
 }

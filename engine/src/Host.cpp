@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SettingsStore.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
@@ -231,6 +232,8 @@ void Host::enterBackground() {
     cancelAllTouches();
     background_ = true;
     app_->applicationDidEnterBackground();
+    // The process may be killed any time from here on; what the game has written is saved now.
+    SettingsStore::instance().commit();
 }
 
 void Host::enterForeground() {
@@ -388,9 +391,11 @@ void Host::shutdown() {
     }
     shutDown_ = true;
     touchesDown_.clear();
+    SettingsStore::instance().commit();
     // Scenes go first (their destructors may still draw on textures and play sound), then the
     // textures bound to the renderer, then the renderer and the platform.
     Director::instance().reset();
+    SettingsStore::instance().commit(); // what the scenes wrote as they ended
     TextureCache::instance().removeAllTextures();
     AutoreleasePool::drain();
     Audio::instance().shutdown();

@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -104,6 +105,19 @@ bool logQuiet() {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.quiet;
+}
+
+namespace {
+// Read on every write of a setting, so it is kept apart from the locked state.
+std::atomic<bool> verboseLines{false};
+} // namespace
+
+void setLogVerbose(bool verbose) {
+    verboseLines.store(verbose, std::memory_order_relaxed);
+}
+
+bool logVerbose() {
+    return verboseLines.load(std::memory_order_relaxed);
 }
 
 LogCapture::LogCapture() {

@@ -67,11 +67,19 @@ SDL_Texture* RendererImpl::textureFor(Texture2D* texture) {
     if (data->texture != nullptr && data->owner == this) {
         return data->texture;
     }
-    if (data->target || data->surface == nullptr) {
+    if (data->target) {
         return nullptr; // a render target of another (or a destroyed) renderer
     }
     data->dropUpload();
-    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(sdl, data->surface);
+    SDL_Surface* scratch = nullptr;
+    SDL_Surface* pixels = pixelsOf(*data, scratch);
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(sdl, pixels);
+    if (scratch != nullptr) {
+        SDL_FreeSurface(scratch);
+    }
     if (uploaded == nullptr) {
         return nullptr;
     }
@@ -80,6 +88,11 @@ SDL_Texture* RendererImpl::textureFor(Texture2D* texture) {
     data->texture = uploaded;
     data->owner = this;
     uploads.insert(data);
+    // One copy of a picture is enough: the renderer's. The file has the pixels for later.
+    if (!data->sourcePath.empty() && data->surface != nullptr) {
+        SDL_FreeSurface(data->surface);
+        data->surface = nullptr;
+    }
     return uploaded;
 }
 
@@ -141,37 +154,156 @@ bool RendererImpl::ownsTarget(const Texture2D* texture) const {
            texture->data()->owner == this;
 }
 
-void RendererImpl::flush() {
-    if (quads.empty()) {
-        return;
+namespace {
+
+bool near(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
+
+} // namespace
+
+bool RendererImpl::covers(const Quad& quad, bool textured, bool opaqueTexture,
+                          const ClipRect& area) const {
+    if (quad.color.a != 255 || (textured && !opaqueTexture) || area.empty) {
+        return false;
     }
-    // Untextured quads blend with the draw blend mode; textured ones with the texture's.
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    const SDL_FPoint* p = quad.pixels;
+    const bool upright = near(p[0].y, p[1].y) && near(p[3].y, p[2].y) && near(p[0].x, p[3].x) &&
+                         near(p[1].x, p[2].x);
+    const bool quarterTurned = near(p[0].x, p[1].x) && near(p[3].x, p[2].x) &&
+                               near(p[0].y, p[3].y) && near(p[1].y, p[2].y);
+    if (!upright && !quarterTurned) {
+        return false;
+    }
+    if (textured) {
+        // A source beyond the picture is cut to it, and the quad with it.
+        for (const SDL_FPoint& t : quad.texels) {
+            if (t.x < -1e-3f || t.y < -1e-3f || t.x > batchTextureSize.width + 1e-3f ||
+                t.y > batchTextureSize.height + 1e-3f) {
+                return false;
+            }
+        }
+    }
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, p[i].x);
+        maxX = std::max(maxX, p[i].x);
+        minY = std::min(minY, p[i].y);
+        maxY = std::max(maxY, p[i].y);
+    }
+    // Both back-ends fill a pixel when its centre lies inside the quad; a centre on an edge is
+    // not counted as inside, to be safe.
+    constexpr float kInside = 0.5f - 1e-3f;
+    const SDL_Rect& r = area.rect;
+    return minX < static_cast<float>(r.x) + kInside && minY < static_cast<float>(r.y) + kInside &&
+           maxX > static_cast<float>(r.x + r.w) - kInside &&
+           maxY > static_cast<float>(r.y + r.h) - kInside;
+}
+
+void RendererImpl::submit(const Batch& batch, const Quad* batchQuads) {
+    // An opaque quad at full alpha gives the same pixels blended or not; unblended it costs a
+    // plain copy instead of a read, mix and write of every pixel.
+    const bool opaqueSource = saveFill && (batch.texture == nullptr || batch.opaqueTexture);
+    const auto setBlend = [&](bool solid) {
+        const SDL_BlendMode mode = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (batch.texture != nullptr) {
+            SDL_SetTextureBlendMode(batch.texture, mode);
+        } else {
+            // Untextured quads blend with the draw blend mode.
+            SDL_SetRenderDrawBlendMode(sdl, mode);
+        }
+    };
     if (softwareRaster) {
         // SDL's software triangle filler samples textures inexactly (texel rows and columns
         // slip at the edges), so quads go to the software renderer in the exact form it has
         // for them; see SoftwareQuads.h.
-        for (const Quad& quad : quads) {
-            drawQuadInSoftware(sdl, batchTexture, quad, vertices);
+        for (std::size_t i = 0; i < batch.count; ++i) {
+            setBlend(opaqueSource && batchQuads[i].color.a == 255);
+            drawQuadInSoftware(sdl, batch.texture, batchQuads[i], vertices);
         }
     } else {
+        bool solid = opaqueSource;
         vertices.clear();
-        const float tw = batchTextureSize.width > 0 ? batchTextureSize.width : 1;
-        const float th = batchTextureSize.height > 0 ? batchTextureSize.height : 1;
-        for (const Quad& quad : quads) {
+        const float tw = batch.textureSize.width > 0 ? batch.textureSize.width : 1;
+        const float th = batch.textureSize.height > 0 ? batch.textureSize.height : 1;
+        for (std::size_t q = 0; q < batch.count; ++q) {
+            const Quad& quad = batchQuads[q];
+            solid = solid && quad.color.a == 255;
             for (int i : {0, 1, 2, 0, 2, 3}) {
                 const SDL_FPoint uv{quad.texels[i].x / tw, quad.texels[i].y / th};
                 vertices.push_back(SDL_Vertex{quad.pixels[i], quad.color, uv});
             }
         }
-        SDL_RenderGeometry(sdl, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
+        setBlend(solid);
+        SDL_RenderGeometry(sdl, batch.texture, vertices.data(), static_cast<int>(vertices.size()),
                            nullptr, 0);
     }
+    if (batch.texture != nullptr) {
+        SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void RendererImpl::flush() {
+    if (quads.empty()) {
+        return;
+    }
     ++drawCalls;
+    Batch batch;
+    batch.texture = batchTexture;
+    batch.textureSize = batchTextureSize;
+    batch.opaqueTexture = batchOpaque;
+    batch.count = quads.size();
+    if (!targets.empty() || !screen.open) {
+        submit(batch, quads.data());
+        quads.clear();
+        return;
+    }
+    // On the screen: the last quad that hides the whole design area ends everything before it.
+    batch.clip = screenClips.back();
+    std::size_t from = 0;
+    if (screenClips.size() == 1) {
+        for (std::size_t k = quads.size(); k-- > 0;) {
+            if (covers(quads[k], batchTexture != nullptr, batchOpaque, batch.clip)) {
+                quadsSkipped += static_cast<int>(screen.quads.size() + k);
+                screen.quads.clear();
+                screen.batches.clear();
+                // Only pending when the design area is the whole output.
+                screen.clearPending = false;
+                from = k;
+                break;
+            }
+        }
+    }
+    batch.first = screen.quads.size();
+    batch.count = quads.size() - from;
+    screen.quads.insert(screen.quads.end(), quads.begin() + static_cast<std::ptrdiff_t>(from),
+                        quads.end());
+    screen.batches.push_back(batch);
     quads.clear();
 }
 
-void RendererImpl::addQuad(SDL_Texture* texture, Size textureSize, const Quad& quad) {
+void RendererImpl::drawScreenFrame() {
+    flush();
+    if (!targets.empty()) {
+        return;
+    }
+    if (screen.clearPending) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b, screen.clear.a);
+        SDL_RenderClear(sdl);
+        screen.clearPending = false;
+    }
+    for (const Batch& batch : screen.batches) {
+        SDL_RenderSetClipRect(sdl, &batch.clip.rect);
+        submit(batch, screen.quads.data() + batch.first);
+    }
+    screen.quads.clear();
+    screen.batches.clear();
+    applyClip();
+}
+
+void RendererImpl::addQuad(SDL_Texture* texture, Size textureSize, bool opaqueTexture,
+                           const Quad& quad) {
     const std::vector<ClipRect>& stack = clips();
     if (!stack.empty() && stack.back().empty) {
         return;
@@ -180,6 +312,7 @@ void RendererImpl::addQuad(SDL_Texture* texture, Size textureSize, const Quad& q
         flush();
         batchTexture = texture;
         batchTextureSize = textureSize;
+        batchOpaque = opaqueTexture;
     }
     quads.push_back(quad);
 }
@@ -272,7 +405,7 @@ void Renderer::setDesignSize(Size design) {
     impl_->designSet = design.width > 0 && design.height > 0;
     impl_->refreshOutput();
     if (impl_->targets.empty()) {
-        impl_->flush();
+        impl_->drawScreenFrame();
         impl_->resetScreenClips();
         impl_->applyClip();
     }
@@ -310,6 +443,11 @@ void Renderer::beginFrame(Color4B clear) {
     }
     SDL_SetRenderTarget(impl.sdl, nullptr);
     impl.drawCalls = 0;
+    impl.quadsSkipped = 0;
+    impl.screen.quads.clear();
+    impl.screen.batches.clear();
+    impl.screen.open = impl.saveFill;
+    impl.screen.clearPending = false;
     impl.refreshOutput();
     SDL_RenderSetClipRect(impl.sdl, nullptr);
     impl.resetScreenClips();
@@ -320,7 +458,11 @@ void Renderer::beginFrame(Color4B clear) {
     const bool noBars = !area.empty && area.rect.x <= 0 && area.rect.y <= 0 &&
                         static_cast<float>(area.rect.x + area.rect.w) >= impl.output.width &&
                         static_cast<float>(area.rect.y + area.rect.h) >= impl.output.height;
-    if (noBars) {
+    if (noBars && impl.screen.open) {
+        // Waits with the frame: a full-screen opaque picture makes it unnecessary.
+        impl.screen.clearPending = true;
+        impl.screen.clear = SDL_Color{clear.r, clear.g, clear.b, clear.a};
+    } else if (noBars) {
         SDL_SetRenderDrawColor(impl.sdl, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(impl.sdl);
     } else {
@@ -337,12 +479,29 @@ void Renderer::beginFrame(Color4B clear) {
 
 void Renderer::endFrame() {
     detail::RendererImpl& impl = *impl_;
-    impl.flush();
+    impl.drawScreenFrame();
+    impl.screen.open = false;
     if (impl.window != nullptr) {
         SDL_RenderPresent(impl.sdl);
     } else {
         SDL_RenderFlush(impl.sdl);
     }
+}
+
+void Renderer::setFillSaving(bool on) {
+    impl_->drawScreenFrame();
+    impl_->saveFill = on;
+    if (!on) {
+        impl_->screen.open = false;
+    }
+}
+
+bool Renderer::fillSaving() const {
+    return impl_->saveFill;
+}
+
+int Renderer::quadsSkippedThisFrame() const {
+    return impl_->quadsSkipped;
 }
 
 void Renderer::drawTexture(Texture2D* texture, const Rect& source, bool rotated, Vec2 offset,
@@ -380,7 +539,7 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& source, bool rotated,
         quad.texels[3] = {x0, y0};
     }
     quad.color = SDL_Color{color.r, color.g, color.b, color.a};
-    impl.addQuad(sdlTexture, texture->getContentSize(), quad);
+    impl.addQuad(sdlTexture, texture->getContentSize(), texture->data()->opaque, quad);
 }
 
 void Renderer::fillRect(const Rect& rect, const AffineTransform& world, Color4B color) {
@@ -397,11 +556,15 @@ void Renderer::fillRect(const Rect& rect, const AffineTransform& world, Color4B 
         quad.pixels[i] = impl.toPixel(world.apply(corners[i]));
     }
     quad.color = SDL_Color{color.r, color.g, color.b, color.a};
-    impl.addQuad(nullptr, Size(), quad);
+    impl.addQuad(nullptr, Size(), false, quad);
 }
 
 void Renderer::flush() {
     impl_->flush();
+}
+
+void Renderer::drawPending() {
+    impl_->drawScreenFrame();
 }
 
 int Renderer::drawCallsThisFrame() const {
@@ -484,7 +647,8 @@ void Renderer::beginTarget(Texture2D* target, bool clear, Color4B clearColor) {
         engine::log("renderer: beginTarget with a texture that is not one of its targets");
         return;
     }
-    impl.flush();
+    // What the screen holds so far is drawn before the target is, in case it shows the target.
+    impl.drawScreenFrame();
     detail::TargetFrame frame;
     frame.texture = RefPtr<Texture2D>(target);
     detail::ClipRect whole;
@@ -548,7 +712,7 @@ Texture2D* Renderer::textureFromRgba(const unsigned char* rgba, int width, int h
 
 bool Renderer::readPixels(std::vector<unsigned char>& rgba, int& width, int& height) const {
     detail::RendererImpl& impl = *impl_;
-    impl.flush();
+    impl.drawScreenFrame();
     impl.currentTargetSize(width, height);
     rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     if (SDL_RenderReadPixels(impl.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) !=
@@ -562,7 +726,7 @@ bool Renderer::readPixels(std::vector<unsigned char>& rgba, int& width, int& hei
 
 bool Renderer::savePng(const std::string& path, Texture2D* target) const {
     detail::RendererImpl& impl = *impl_;
-    impl.flush();
+    impl.drawScreenFrame();
     SDL_Texture* previous = SDL_GetRenderTarget(impl.sdl);
     int width = 0;
     int height = 0;

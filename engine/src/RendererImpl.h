@@ -30,6 +30,26 @@ struct Quad {
     SDL_Color color;
 };
 
+// Consecutive quads of one texture (or of solid colour) under one scissor rectangle.
+struct Batch {
+    SDL_Texture* texture = nullptr;
+    Size textureSize;
+    bool opaqueTexture = false;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    ClipRect clip;
+};
+
+// What a frame draws on the screen, kept until the frame ends so that whatever a later opaque
+// quad covers entirely (a screen's base colour under its full-screen picture) is never drawn.
+struct ScreenFrame {
+    bool open = false;
+    bool clearPending = false;
+    SDL_Color clear{0, 0, 0, 255};
+    std::vector<Quad> quads;
+    std::vector<Batch> batches;
+};
+
 struct TargetFrame {
     RefPtr<Texture2D> texture;
     std::vector<ClipRect> clips;
@@ -56,7 +76,13 @@ struct RendererImpl {
     // Whether `texture` is a render target made by this renderer.
     bool ownsTarget(const Texture2D* texture) const;
     void flush();
-    void addQuad(SDL_Texture* texture, Size textureSize, const Quad& quad);
+    void addQuad(SDL_Texture* texture, Size textureSize, bool opaqueTexture, const Quad& quad);
+    // Draws what the screen frame holds so far (it stays open for more).
+    void drawScreenFrame();
+    // Sends quads to SDL under `clip` (already applied when null).
+    void submit(const Batch& batch, const Quad* batchQuads);
+    // Whether the quad, drawn on the screen, hides every pixel of `area`.
+    bool covers(const Quad& quad, bool textured, bool opaqueTexture, const ClipRect& area) const;
 
     Renderer::Backend backend = Renderer::Backend::Headless;
     SDL_Window* window = nullptr;
@@ -75,9 +101,14 @@ struct RendererImpl {
 
     SDL_Texture* batchTexture = nullptr;
     Size batchTextureSize;
+    bool batchOpaque = false;
     std::vector<Quad> quads;
     std::vector<SDL_Vertex> vertices; // scratch for one submission
     int drawCalls = 0;
+    // Fill saving: skip what an opaque quad covers, draw opaque quads without blending.
+    bool saveFill = true;
+    int quadsSkipped = 0;
+    ScreenFrame screen;
 
     std::vector<ClipRect> screenClips;
     std::vector<TargetFrame> targets;

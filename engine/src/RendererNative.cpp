@@ -12,4 +12,14 @@ SDL_Texture* nativeTexture(const Renderer& renderer, Texture2D* texture) {
     return renderer.impl()->textureFor(texture);
 }
 
+NativeView nativeView(const Renderer& renderer) {
+    const detail::RendererImpl* impl = renderer.impl();
+    NativeView view;
+    view.window = impl->window != nullptr;
+    view.softwareRaster = impl->softwareRaster;
+    view.viewport = impl->viewport;
+    view.scale = impl->scale;
+    return view;
+}
+
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -110,16 +111,19 @@ private:
 
 struct SettingsStore::State {
     std::unordered_map<std::string, Value> values;
+    // Keys set since the last commit, each with what it held before (nullopt: it was absent), so
+    // that a commit the file refuses can put the reads back to what the file holds.
+    std::unordered_map<std::string, std::optional<Value>> pending;
     ProcessLock lock;
     std::unique_ptr<SettingsStoreDatabase> database;
     std::string path;
     std::uint64_t commits = 0;
-    // The open group of sets (beginTransaction): its nesting depth, whether one of its sets
-    // failed, the sets it changed, and what each key it set held before (nothing: absent).
+    std::uint64_t syncs = 0;
+    // Sets counted in `commits` that wait for the next commit.
+    std::uint64_t pendingSets = 0;
+    // Nesting depth of beginTransaction(): while above 0, commits wait for the outermost
+    // commitTransaction(), so that a group is never split across two commits.
     int groupDepth = 0;
-    bool groupFailed = false;
-    std::uint64_t groupCommits = 0;
-    std::unordered_map<std::string, std::optional<Value>> groupUndo;
 
     const Value* find(const std::string& key) const {
         const auto it = values.find(key);
@@ -130,27 +134,12 @@ struct SettingsStore::State {
         database.reset();
         lock.release();
         values.clear();
+        pending.clear();
         path.clear();
         commits = 0;
-        endGroup();
-    }
-
-    void endGroup() {
+        syncs = 0;
+        pendingSets = 0;
         groupDepth = 0;
-        groupFailed = false;
-        groupCommits = 0;
-        groupUndo.clear();
-    }
-
-    // Puts back what every key of the failed group held before it.
-    void undoGroup() {
-        for (auto& [key, before] : groupUndo) {
-            if (before) {
-                values.insert_or_assign(key, std::move(*before));
-            } else {
-                values.erase(key);
-            }
-        }
     }
 
     // Takes over an opened database and its rows. Rows this build cannot read stay in the file
@@ -182,50 +171,82 @@ struct SettingsStore::State {
         if (it != values.end() && settings::sameValue(it->second, value)) {
             return;
         }
-        const bool inGroup = groupDepth > 0;
-        if (inGroup && groupFailed) {
-            log("settings store %s: key \"%s\" not saved, its group of sets has already failed",
-                path.empty() ? "(memory)" : path.c_str(), key.c_str());
-            return;
-        }
         if (!database) {
             startInMemory();
         }
-        std::string error;
-        // The file first: the map takes the value only once the file holds it.
-        if (database == nullptr || !database->put(key, typeName(settings::typeOf(value)),
-                                                  settings::toText(value), error)) {
-            log("settings store %s: could not save key \"%s\" (%s); it keeps its previous value",
-                path.empty() ? "(memory)" : path.c_str(), key.c_str(),
-                database == nullptr ? "no database" : error.c_str());
-            groupFailed = inGroup;
-            return;
-        }
-        if (inGroup) {
-            groupUndo.try_emplace(key, it != values.end() ? std::optional<Value>(it->second)
-                                                          : std::nullopt);
-            ++groupCommits;
-        } else {
-            ++commits;
-        }
+        // Only the first set of a key before a commit remembers what the file holds.
+        pending.try_emplace(key,
+                            it != values.end() ? std::optional<Value>(it->second) : std::nullopt);
+        ++commits;
+        ++pendingSets;
         if (it != values.end()) {
             it->second = std::move(value);
         } else {
             values.emplace(key, std::move(value));
         }
     }
+
+    bool commit() {
+        if (pending.empty() || groupDepth > 0) {
+            return true;
+        }
+        std::vector<SettingsStoreDatabase::Row> rows;
+        rows.reserve(pending.size());
+        for (const auto& [key, before] : pending) {
+            const Value& now = values.at(key);
+            // Set and set back before the commit: the file already holds it.
+            if (before && settings::sameValue(*before, now)) {
+                continue;
+            }
+            rows.push_back({key, typeName(settings::typeOf(now)), settings::toText(now)});
+        }
+        std::string error;
+        if (rows.empty() || (database != nullptr && database->putAll(rows, error))) {
+            syncs += rows.empty() ? 0 : 1;
+            pending.clear();
+            pendingSets = 0;
+            return true;
+        }
+        // The whole group is dropped: each key reads again as the file has it.
+        std::string keys;
+        for (const SettingsStoreDatabase::Row& row : rows) {
+            keys += (keys.empty() ? "\"" : ", \"") + row.key + "\"";
+        }
+        log("settings store %s: could not save %s (%s); %s its previous value",
+            path.empty() ? "(memory)" : path.c_str(), keys.c_str(),
+            database == nullptr ? "no database" : error.c_str(),
+            rows.size() == 1 ? "it keeps" : "each keeps");
+        for (auto& [key, before] : pending) {
+            if (before) {
+                values[key] = std::move(*before);
+            } else {
+                values.erase(key);
+            }
+        }
+        commits -= pendingSets;
+        pendingSets = 0;
+        pending.clear();
+        return false;
+    }
 };
 
 SettingsStore& SettingsStore::instance() {
     // Never destroyed, so that code running during exit can still read and write; the file needs
-    // no closing, since every commit is already safe.
-    static SettingsStore* const store = new SettingsStore;
+    // no closing, since every commit is safe once made.
+    static SettingsStore* const store = [] {
+        auto* made = new SettingsStore;
+        // A run that ends without closing the store still saves its last frame's writes.
+        std::atexit([] { instance().commit(); });
+        return made;
+    }();
     return *store;
 }
 
 SettingsStore::SettingsStore() : state_(std::make_unique<State>()) {}
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+    commit();
+}
 
 bool SettingsStore::open(const std::string& file) {
     close();
@@ -284,6 +305,7 @@ void SettingsStore::openCopyInMemory(const std::string& file, const std::string&
 }
 
 void SettingsStore::close() {
+    commit();
     // Closing the last connection checkpoints the log into the main file and removes it.
     state_->reset();
 }
@@ -342,21 +364,7 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 }
 
 void SettingsStore::beginTransaction() {
-    if (state_->groupDepth > 0) {
-        ++state_->groupDepth;
-        return;
-    }
-    if (!state_->database) {
-        state_->startInMemory();
-    }
-    state_->groupDepth = 1;
-    std::string error;
-    if (state_->database == nullptr || !state_->database->begin(error)) {
-        log("settings store %s: could not start a group of sets (%s); none of them is saved",
-            state_->path.empty() ? "(memory)" : state_->path.c_str(),
-            state_->database == nullptr ? "no database" : error.c_str());
-        state_->groupFailed = true;
-    }
+    ++state_->groupDepth;
 }
 
 bool SettingsStore::commitTransaction() {
@@ -364,30 +372,26 @@ bool SettingsStore::commitTransaction() {
         return true;
     }
     if (--state_->groupDepth > 0) {
-        return !state_->groupFailed;
+        return true;
     }
-    std::string error;
-    bool saved =
-        !state_->groupFailed && state_->database != nullptr && state_->database->commit(error);
-    if (saved) {
-        state_->commits += state_->groupCommits;
-    } else {
-        if (state_->database != nullptr) {
-            state_->database->rollback();
-        }
-        state_->undoGroup();
-        log("settings store %s: a group of %zu sets was not saved (%s); each keeps its previous "
-            "value",
-            state_->path.empty() ? "(memory)" : state_->path.c_str(), state_->groupUndo.size(),
-            error.empty() ? "a set failed" : error.c_str());
-    }
-    state_->endGroup();
-    return saved;
+    return state_->commit();
+}
+
+bool SettingsStore::commit() {
+    return state_->commit();
+}
+
+bool SettingsStore::hasUncommitted() const {
+    return !state_->pending.empty();
+}
+
+std::uint64_t SettingsStore::syncCount() const {
+    return state_->syncs;
 }
 
 void SettingsStore::flush() {
-    // Every set is durable already; folding the log costs two syncs of its own, so it is done only
-    // once the log has grown enough to be worth keeping short.
+    // Folding the log costs two syncs of its own, so it is done only once the log has grown
+    // enough to be worth keeping short.
     if (!state_->database || state_->database->uncheckpointedPages() < kFlushPages) {
         return;
     }

@@ -33,10 +33,31 @@ void TextureData::dropUpload() {
     owner = nullptr;
 }
 
+namespace {
+
+// Whether every pixel of an ARGB8888 surface has full alpha; one pass over the pixels.
+bool everyPixelOpaque(const SDL_Surface* argb) {
+    const auto* row = static_cast<const unsigned char*>(argb->pixels);
+    for (int y = 0; y < argb->h; ++y, row += argb->pitch) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(row);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((pixel[x] & 0xff000000u) != 0xff000000u) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, bool placeholder) {
     if (surface == nullptr) {
         return nullptr;
     }
+    // A format without alpha (JPEG pictures) is opaque without looking at its pixels.
+    const bool withoutAlpha = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
+                              surface->format->palette == nullptr && !SDL_HasColorKey(surface);
     SDL_Surface* argb = surface;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -47,12 +68,15 @@ Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, boo
     }
     auto data = std::make_unique<TextureData>();
     data->surface = argb;
+    data->opaque = withoutAlpha || everyPixelOpaque(argb);
     const Size size(static_cast<float>(argb->w), static_cast<float>(argb->h));
     return Texture2D::wrap(std::move(data), size, name, placeholder);
 }
 
-Texture2D* loadPictureFile(const std::string& fullPath, const std::string& name,
-                           std::string& error) {
+namespace {
+
+// Decodes a picture file into a surface of its own format; null and `error` set when it cannot.
+SDL_Surface* decodeFile(const std::string& fullPath, std::string& error) {
     // The file is read once and its header checked before the decoder sees it: a header that
     // claims a huge size would otherwise make the decoder allocate for it.
     std::ifstream in(fullPath, std::ios::binary);
@@ -71,13 +95,49 @@ Texture2D* loadPictureFile(const std::string& fullPath, const std::string& name,
     SDL_Surface* surface = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
     if (surface == nullptr) {
         error = IMG_GetError();
+    }
+    return surface;
+}
+
+} // namespace
+
+Texture2D* loadPictureFile(const std::string& fullPath, const std::string& name,
+                           std::string& error) {
+    SDL_Surface* surface = decodeFile(fullPath, error);
+    if (surface == nullptr) {
         return nullptr;
     }
     Texture2D* texture = textureFromSurface(surface, name, false);
     if (texture == nullptr) {
         error = SDL_GetError();
+        return nullptr;
     }
+    texture->data()->sourcePath = fullPath;
     return texture;
+}
+
+SDL_Surface* pixelsOf(TextureData& data, SDL_Surface*& scratch) {
+    scratch = nullptr;
+    if (data.surface != nullptr) {
+        return data.surface;
+    }
+    if (data.sourcePath.empty()) {
+        return nullptr;
+    }
+    std::string error;
+    SDL_Surface* decoded = decodeFile(data.sourcePath, error);
+    if (decoded != nullptr && decoded->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(decoded);
+        decoded = argb;
+        error = SDL_GetError();
+    }
+    if (decoded == nullptr) {
+        engine::log("cannot read picture %s again: %s", data.sourcePath.c_str(), error.c_str());
+        return nullptr;
+    }
+    scratch = decoded;
+    return decoded;
 }
 
 } // namespace detail
@@ -111,19 +171,30 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
     return texture;
 }
 
+bool Texture2D::holdsPixels() const {
+    return data_ != nullptr && data_->surface != nullptr;
+}
+
 bool Texture2D::copyPixels(std::vector<unsigned char>& rgba) const {
     rgba.clear();
-    if (data_ == nullptr || data_->surface == nullptr) {
+    if (data_ == nullptr) {
         return false;
     }
-    SDL_Surface* s = data_->surface;
+    SDL_Surface* scratch = nullptr;
+    SDL_Surface* s = detail::pixelsOf(*data_, scratch);
+    if (s == nullptr) {
+        return false;
+    }
     rgba.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4);
-    if (SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
-                          SDL_PIXELFORMAT_RGBA32, rgba.data(), s->w * 4) != 0) {
-        rgba.clear();
-        return false;
+    const bool ok = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
+                                      SDL_PIXELFORMAT_RGBA32, rgba.data(), s->w * 4) == 0;
+    if (scratch != nullptr) {
+        SDL_FreeSurface(scratch);
     }
-    return true;
+    if (!ok) {
+        rgba.clear();
+    }
+    return ok;
 }
 
 } // namespace engine

@@ -51,7 +51,9 @@ void WriteSaveData::writeIntegerData(std::string key, int value) {
     if (store.getInt(key) != stored) {
         return; // the store could not commit it and has said so
     }
-    engine::log("書き込みInteger key:%s data:%d", key.c_str(), stored);
+    if (engine::logVerbose()) {
+        engine::log("書き込みInteger key:%s data:%d", key.c_str(), stored);
+    }
 }
 
 void WriteSaveData::writeIntegerData(std::string key, int value, int index) {

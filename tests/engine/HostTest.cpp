@@ -5,6 +5,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,12 @@ public:
         engine::Director::instance().runWithScene(scene);
         return true;
     }
-    void applicationDidEnterBackground() override { ++backgrounds; }
+    void applicationDidEnterBackground() override {
+        ++backgrounds;
+        // What a game saves as it leaves: the process may be killed before another frame.
+        static int leavesThisProcess = 0;
+        engine::SettingsStore::instance().setInt("HostTestBackgrounds", ++leavesThisProcess);
+    }
     void applicationWillEnterForeground() override { ++foregrounds; }
 
     int backgrounds = 0;
@@ -82,9 +88,12 @@ TEST_F(HostTest, LifecycleReachesTheAppOncePerChangeAndCancelsTouches) {
     host_->injectTouch(Host::Phase::Began, 3, {10, 10});
     EXPECT_TRUE(host_->isTouchDown(3));
     EXPECT_EQ(engine::Director::instance().getTouchDispatcher().activeTouchCount(), 1u);
+    const std::uint64_t syncs = engine::SettingsStore::instance().syncCount();
     host_->enterBackground();
     host_->enterBackground();
     EXPECT_EQ(app_.backgrounds, 1);
+    EXPECT_FALSE(engine::SettingsStore::instance().hasUncommitted());
+    EXPECT_EQ(engine::SettingsStore::instance().syncCount(), syncs + 1);
     EXPECT_TRUE(host_->inBackground());
     EXPECT_FALSE(host_->isTouchDown(3));
     EXPECT_EQ(engine::Director::instance().getTouchDispatcher().activeTouchCount(), 0u);

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,16 +65,60 @@ void expectWritten(const SettingsStore& s, int round, int i) {
     }
 }
 
-// The child: writes key after key and reports each index once its set has returned.
+// Sets made between two commits, as a frame of the game makes them; varied so that kills land
+// after groups of every size.
+int groupSize(int group) {
+    return 1 + group % 7;
+}
+
+// The first index and the end of the group that holds index i.
+std::pair<int, int> groupAround(int i) {
+    int begin = 0;
+    for (int group = 0;; ++group) {
+        const int end = begin + groupSize(group);
+        if (i < end) {
+            return {begin, end};
+        }
+        begin = end;
+    }
+}
+
+// Whether key i holds this round's value; meaningful for the ints, floats and strings, which
+// differ from every other round's.
+bool writtenThisRound(const SettingsStore& s, int round, int i) {
+    switch (i % 4) {
+    case 0:
+        return s.getInt(keyOf(i)) == round * 1000003 + i;
+    case 1:
+        return s.getFloat(keyOf(i)) == static_cast<float>(round) + static_cast<float>(i) / 8.0f;
+    case 2:
+        return s.getBool(keyOf(i)) == ((round + i / 4) % 3 == 0);
+    default:
+        return s.getString(keyOf(i)) ==
+               "round " + std::to_string(round) + " key " + std::to_string(i);
+    }
+}
+
+// The child: writes key after key in groups, commits each group as the end of a frame does, and
+// reports each index of a group once its commit has returned.
 [[noreturn]] void runWriter(const std::string& path, int round, int ackFd) {
     SettingsStore s;
     if (!s.open(path)) {
         _exit(3);
     }
-    for (int i = 0; i < 1000000; ++i) {
-        writeExpected(s, round, i);
-        if (write(ackFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) {
-            _exit(4);
+    int i = 0;
+    for (int group = 0; i < 1000000; ++group) {
+        const int first = i;
+        for (int n = 0; n < groupSize(group); ++n, ++i) {
+            writeExpected(s, round, i);
+        }
+        if (!s.commit()) {
+            _exit(5);
+        }
+        for (int acked = first; acked < i; ++acked) {
+            if (write(ackFd, &acked, sizeof acked) != static_cast<ssize_t>(sizeof acked)) {
+                _exit(4);
+            }
         }
     }
     _exit(0);
@@ -111,7 +156,7 @@ bool fileIntegrityOk(const std::string& path) {
 
 class SettingsStoreDurabilityTest : public SettingsStoreScratch {};
 
-TEST_F(SettingsStoreDurabilityTest, KillDuringWritesLosesNoAcknowledgedWrite) {
+TEST_F(SettingsStoreDurabilityTest, KillDuringWritesLosesNoCommittedWrite) {
     const std::string path = file("settings.sqlite");
     std::mt19937 rng(4242);
     std::uniform_int_distribution<int> delayUs(0, 25000);
@@ -156,6 +201,22 @@ TEST_F(SettingsStoreDurabilityTest, KillDuringWritesLosesNoAcknowledgedWrite) {
         for (int i = 0; i < acked; ++i) {
             expectWritten(s, round, i);
         }
+        // A commit is all or nothing: the group holding the first index not acknowledged is
+        // in the file whole or not at all (whole, too, when the kill cut its acknowledgements).
+        const auto [groupBegin, groupEnd] = groupAround(acked);
+        int written = 0;
+        int told = 0;
+        for (int i = groupBegin; i < groupEnd; ++i) {
+            if (i % 4 != 2) { // a bool may equal the previous round's
+                ++told;
+                written += writtenThisRound(s, round, i) ? 1 : 0;
+            }
+        }
+        EXPECT_TRUE(written == 0 || written == told)
+            << written << " of " << told << " sets of one commit survived, round " << round;
+        if (acked > groupBegin) {
+            EXPECT_EQ(written, told) << "a group partly acknowledged was committed whole";
+        }
         EXPECT_TRUE(s.integrityOk());
         EXPECT_FALSE(fs::exists(path + ".corrupt"));
         if (::testing::Test::HasFailure()) {
@@ -176,8 +237,10 @@ TEST_F(SettingsStoreDurabilityTest, FailedCommitLeavesTheValueAsTheFileHasIt) {
     ASSERT_TRUE(s.open(path));
     s.setInt("HamsterPoint", 300);
     s.setString("ResumeBGMName", "bgm_home");
+    ASSERT_TRUE(s.commit());
     const auto before = s.entries();
     const std::uint64_t commits = s.commitCount();
+    const std::uint64_t syncs = s.syncCount();
 
     // Another connection holding the write lock makes every commit of the store fail.
     sqlite3* other = nullptr;
@@ -188,11 +251,17 @@ TEST_F(SettingsStoreDurabilityTest, FailedCommitLeavesTheValueAsTheFileHasIt) {
         s.setInt("HamsterPoint", 450);       // a changed value
         s.setFloat("ResumeBGMName", 1.5f);   // a changed type
         s.setBool("CameraIsPopScene", true); // a new key
+        s.setInt("HamsterPoint", 460);       // set twice in one frame
+        EXPECT_EQ(s.getInt("HamsterPoint"), 460) << "reads see a set before its commit";
+        EXPECT_TRUE(s.hasUncommitted());
+        EXPECT_FALSE(s.commit());
+        EXPECT_FALSE(s.hasUncommitted());
         EXPECT_EQ(s.getInt("HamsterPoint"), 300);
         EXPECT_EQ(s.getString("ResumeBGMName"), "bgm_home");
         EXPECT_FALSE(s.has("CameraIsPopScene"));
         EXPECT_EQ(s.entries(), before);
         EXPECT_EQ(s.commitCount(), commits);
+        EXPECT_EQ(s.syncCount(), syncs);
         for (const char* key : {"HamsterPoint", "ResumeBGMName", "CameraIsPopScene"}) {
             EXPECT_TRUE(capture.contains(std::string("\"") + key + "\"")) << key;
         }
@@ -202,7 +271,9 @@ TEST_F(SettingsStoreDurabilityTest, FailedCommitLeavesTheValueAsTheFileHasIt) {
 
     // The same set succeeds once the lock is gone, and the file agrees with the reads.
     s.setInt("HamsterPoint", 450);
+    EXPECT_TRUE(s.commit());
     EXPECT_EQ(s.commitCount(), commits + 1);
+    EXPECT_EQ(s.syncCount(), syncs + 1);
     s.close();
     ASSERT_TRUE(s.open(path));
     EXPECT_EQ(s.getInt("HamsterPoint"), 450);

@@ -22,6 +22,7 @@ TEST_F(SettingsStoreLockTest, ASecondOpenerPlaysOnACopyAndWritesNothing) {
     SettingsStore first;
     ASSERT_TRUE(first.open(path));
     first.setInt("HamsterCatchNum", 8);
+    ASSERT_TRUE(first.commit());
 
     engine::LogCapture capture;
     SettingsStore second;
@@ -50,6 +51,7 @@ TEST_F(SettingsStoreLockTest, TheLockGoesWithAKilledProcess) {
         SettingsStore s;
         s.open(path);
         s.setInt("HamsterPoint", 5000);
+        s.commit();
         const char go = 1;
         (void)!write(ready[1], &go, 1);
         pause();

@@ -169,6 +169,7 @@ TEST_F(SettingsStoreMoveAsideTest, TheDamagedFilesLogGoesWithItAndDoesNotReplayI
         SettingsStore s;
         ASSERT_TRUE(s.open(path));
         s.setInt("StarOpen_7", 70);
+        ASSERT_TRUE(s.commit());
         log = readBytes(path + "-wal");
         ASSERT_FALSE(log.empty());
     }

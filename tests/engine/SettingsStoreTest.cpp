@@ -240,11 +240,13 @@ TEST_F(SettingsStoreTest, FlushFoldsALongLogIntoTheMainFile) {
     // A frame's worth of timer writes for a few seconds.
     for (int i = 1; i <= 300; ++i) {
         s.setFloat("CameraSec_" + std::to_string(i % 6), static_cast<float>(i) / 60.0f);
+        s.commit();
         s.flush();
     }
     s.setString("ResumeBGMName", "bgm_game");
     for (int i = 0; i < 100; ++i) {
         s.setInt("HamsterPoint", i);
+        s.commit();
     }
     s.flush();
     SettingsStore copy;

@@ -102,6 +102,7 @@ TEST_F(SettingsStoreTransactionTest, AFailedGroupPutsEveryValueBack) {
     SettingsStore s;
     ASSERT_TRUE(s.open(path));
     s.setInt("HamsterPoint", 300);
+    ASSERT_TRUE(s.commit());
     const auto before = s.entries();
 
     sqlite3* other = nullptr;
@@ -114,7 +115,7 @@ TEST_F(SettingsStoreTransactionTest, AFailedGroupPutsEveryValueBack) {
         s.setBool("StarOpen_7", true);
         EXPECT_FALSE(s.commitTransaction());
         EXPECT_EQ(s.entries(), before);
-        EXPECT_TRUE(capture.contains("not saved")) << "the lost group is logged";
+        EXPECT_TRUE(capture.contains("could not save")) << "the lost group is logged";
     }
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);

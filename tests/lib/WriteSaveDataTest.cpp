@@ -115,11 +115,16 @@ TEST_F(WriteIfChanged, TheTypesZeroLeavesAnAbsentKeyAbsent) {
     EXPECT_FALSE(read()->readBoolData("StarOpen", 1));
 }
 
-TEST_F(WriteIfChanged, AChangedIntegerIsLoggedWithTheStoredValue) {
+TEST_F(WriteIfChanged, AChangedIntegerIsLoggedWithTheStoredValueInVerboseModeOnly) {
     lib::WriteSaveData writer;
     engine::LogCapture log;
+    writer.writeIntegerData("HamsterLevel", 7, 0);
+    EXPECT_FALSE(log.contains("書き込みInteger")) << "a quiet run logs no write";
+    engine::setLogVerbose(true);
     writer.writeIntegerData("HamsterLevel", 12, 0);
+    engine::setLogVerbose(false);
     EXPECT_TRUE(log.contains("書き込みInteger key:HamsterLevel_0 data:10"));
+    EXPECT_EQ(store().getInt("HamsterLevel_0"), 10);
 }
 
 TEST_F(WriteIfChanged, RepeatedNaNDoesNotCommitEveryTime) {

@@ -7,7 +7,9 @@
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -54,10 +56,25 @@ public:
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }
     // One frame: scene switches asked for between frames, actions and scheduled updates for dt,
-    // scene switches asked for during the frame, the transition's progress, drawing, and the
-    // autorelease pool.
+    // scene switches asked for during the frame, the transition's progress, drawing, the commit of
+    // the frame's settings-store writes, and the autorelease pool.
     void mainLoop(float dt);
     std::uint64_t getTotalFrames() const { return totalFrames_; }
+    // Where the last frame's time went, in seconds: updates (actions, scheduled updates, scene
+    // switches, the settings commit), drawing (visiting the scene and sending its quads), and
+    // presenting the picture (the window's swap, or the software renderer's last work).
+    // Also what the frame did to the settings store: sets that changed a value, and disk syncs.
+    struct FrameTimes {
+        double update = 0;
+        double draw = 0;
+        double present = 0;
+        std::uint64_t storeWrites = 0;
+        std::uint64_t storeSyncs = 0;
+    };
+    const FrameTimes& lastFrameTimes() const { return frameTimes_; }
+    // Called at the end of every frame that ran (not while stopped), after the autorelease pool
+    // is drained; one observer at a time, an empty function removes it. For measurements.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
     // Colour behind everything (where the design area leaves the window uncovered too).
     void setClearColor(Color4B color) { clearColor_ = color; }
 
@@ -103,6 +120,8 @@ private:
     void finishTransition();
     void abortTransition();
     void draw();
+    using FrameClock = std::chrono::steady_clock;
+    double presentSeconds_ = 0;
 
     Renderer* renderer_ = nullptr;
     std::vector<RefPtr<Scene>> stack_;
@@ -114,6 +133,8 @@ private:
     bool animating_ = true;
     bool displayStats_ = false;
     std::uint64_t totalFrames_ = 0;
+    FrameTimes frameTimes_;
+    std::function<void()> frameObserver_;
     Color4B clearColor_{0, 0, 0, 255};
     Size designSize_{640, 960};
 

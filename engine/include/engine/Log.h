@@ -14,6 +14,11 @@ void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Returns false when the file cannot be opened; logging to stderr goes on regardless.
 bool setLogFile(const std::string& path);
 
+// Verbose mode: whether chatty lines (one per settings write, for example) are written at all.
+// Off by default; those lines cost a formatted write each on the main thread.
+void setLogVerbose(bool verbose);
+bool logVerbose();
+
 // Silences stderr output (the log file and captures still receive every line).
 void setLogQuiet(bool quiet);
 bool logQuiet();

@@ -45,8 +45,19 @@ public:
     // Window pixels (top-left origin) to design points (bottom-left origin).
     Vec2 windowToDesign(Vec2 windowPixel) const;
 
+    // A frame's screen quads are kept until endFrame (or until something needs the pixels: a
+    // read-back, a render target), so that whatever a later opaque quad hides completely is
+    // never drawn.
     void beginFrame(Color4B clear);
     void endFrame();
+
+    // Fill saving (on by default): quads an opaque quad covering the whole design area hides are
+    // skipped, the clear colour included, and opaque pictures and solid colours at full alpha
+    // draw without blending. The pixels are the same either way; off is for comparing.
+    void setFillSaving(bool on);
+    bool fillSaving() const;
+    // Quads of this frame that fill saving left out.
+    int quadsSkippedThisFrame() const;
 
     // A textured quad: `source` is the texture sub-rectangle in texture pixels (top-left origin),
     // `rotated` means the picture is stored turned 90° clockwise in the texture (sprite sheets).
@@ -55,8 +66,11 @@ public:
                      const AffineTransform& world, Color4B color);
     // A solid quad covering `rect` of the node's content space.
     void fillRect(const Rect& rect, const AffineTransform& world, Color4B color);
-    // Sends what is batched so far; nodes that must be drawn in one pass call this once after.
+    // Ends the current batch; nodes that must be drawn in one pass call this once after.
     void flush();
+    // Draws everything the frame holds so far on the screen (endFrame does it too); measurements
+    // call it to tell drawing from presenting.
+    void drawPending();
     // Number of submissions to the back-end since beginFrame (to check batching).
     int drawCallsThisFrame() const;
 

@@ -10,12 +10,22 @@ namespace engine {
 // The player's persistent key-value settings: one flat namespace of string keys, each holding an
 // int, a float, a bool or a string.
 //
-// Reads come from an in-memory copy and never touch the disk. Every set that changes a value is
-// committed to an SQLite file (write-ahead log, full sync) before it returns, so a set that has
-// returned survives the process being killed. A set of the value already stored (same type, same
-// bits) commits nothing; a set of an absent key always commits, also of the type's zero. When a
-// commit fails the set is dropped with a log line and the key keeps its previous value: what reads
-// return is always what the file holds.
+// Reads come from an in-memory copy and never touch the disk. A set that changes a value shows in
+// reads at once and is queued; commit() writes every queued set in one SQLite transaction
+// (write-ahead log, full sync), so a burst of sets costs one disk sync instead of one each. The
+// director commits at the end of every frame, and the app's host commits when the app goes to the
+// background and when it shuts down; close(), the destructor and, for the process-wide store, the
+// end of the process commit too. What is promised:
+// - a set is durable once commit() has returned true after it: for the game, once the frame in
+//   which it was made (or, between frames, the next frame) has ended; a kill -9 before that loses
+//   the sets not yet committed only, never a part of one commit (a commit is all or nothing) and
+//   never an earlier commit's;
+// - a set of the value already stored (same type, same bits) queues nothing; a set of an absent
+//   key always does, also of the type's zero; a key set and set back before the commit writes
+//   nothing;
+// - when a commit fails, every set it carried is dropped with one log line naming the keys, and
+//   each of those keys reads again as the file holds it (its value before the first of those
+//   sets, or absent): after every commit, what reads return is what the file holds.
 //
 // Absent keys read as the type's zero (0, 0.0f, false, "") and reading never creates a key.
 //
@@ -68,7 +78,7 @@ public:
     // cannot be used is moved aside (see above) and the store starts from defaults. Returns false
     // only when no store file can be made at path; the store then keeps working in memory.
     bool open(const std::string& path);
-    // Checkpoints and closes the file; afterwards the store is empty and in memory again.
+    // Commits, checkpoints and closes the file; afterwards the store is empty and in memory again.
     void close();
     // The open store file, or "" while the settings are held in memory only.
     const std::string& path() const;
@@ -88,23 +98,35 @@ public:
     void setBool(const std::string& key, bool value);
     void setString(const std::string& key, const std::string& value);
 
-    // Every set is durable when it returns, so there is nothing left to save. Folds the
-    // write-ahead log into the main file once the log holds 64 pages (256 KB) or more and does
-    // nothing otherwise, so calling it after every set is cheap. close() folds the whole log.
+    // Writes every set queued since the last commit in one durable transaction. True when there
+    // was nothing to write or the file took it all; false (after a log line) when the file
+    // refused it, and then the queued sets are undone as described above. Costs one disk sync
+    // when something was queued, nothing otherwise.
+    bool commit();
+    // True while sets wait for the next commit.
+    bool hasUncommitted() const;
+
+    // Folds the write-ahead log into the main file once the log holds 64 pages (256 KB) or more,
+    // and does nothing otherwise, so calling it every frame is cheap. It commits nothing: queued
+    // sets go with the next commit(), so a flush in the middle of a frame costs no extra sync.
+    // close() commits and folds the whole log.
     void flush();
 
     // Every stored key, sorted by key.
     std::vector<Entry> entries() const;
-    // Commits made since open() (sets that changed a value).
+    // Sets that changed a value since open(), queued or committed; a failed commit takes its
+    // sets back off.
     std::uint64_t commitCount() const;
+    // Durable transactions (disk syncs of the store's own writes) since open().
+    std::uint64_t syncCount() const;
     // Runs SQLite's full integrity check on the open store; true when it reports no problem.
     bool integrityOk() const;
 
-    // Groups the sets made until commitTransaction(): they reach the file in one commit, all or
-    // none, so a process killed in between keeps none of them. Reads see each set at once. A
-    // begin inside a group joins it; only the outermost commit writes. When a set of the group
-    // or the commit fails, the file keeps none of the group and every value the group set goes
-    // back to what it was (one log line); the outermost commitTransaction() then answers false.
+    // Groups the sets made until commitTransaction(): commits (the frame's end included) wait
+    // for it, so the group reaches the file in one commit with whatever else is queued, all or
+    // nothing. A begin inside a group joins it; only the outermost commitTransaction() commits.
+    // When that commit fails, every value it carried goes back to what the file holds (one log
+    // line) and it answers false.
     void beginTransaction();
     bool commitTransaction();
 

@@ -32,7 +32,11 @@ public:
     // the file cannot be read. Game code goes through TextureCache instead.
     static Texture2D* createWithFile(const std::string& fullPath);
     // The picture's pixels as RGBA, top row first. False for render targets (ask the renderer).
+    // A picture from a file whose pixels were dropped after upload is read from the file again.
     bool copyPixels(std::vector<unsigned char>& rgba) const;
+    // Whether the pixels are also kept on the CPU side. A picture read from a file drops them
+    // once a renderer has its copy; labels and pictures made from memory keep theirs.
+    bool holdsPixels() const;
 
     detail::TextureData* data() const { return data_.get(); }
 
