@@ -290,3 +290,63 @@ TEST_F(OverlayRun, AnotherRunStartsWithNoCard) {
 }
 
 } // namespace
+
+namespace {
+
+// The cards alone, without the VM (so also in a build with AddressSanitizer): each is drawn
+// above the game, and the director lets it go when the run ends.
+TEST(OverlayCards, EachCardIsDrawnAboveTheGameAndLetGoAtTheEnd) {
+    engine::setLogQuiet(true);
+    engine::clock::setFakeNow(1767225600);
+    const struct {
+        Card card;
+        engine::Vec2 covered;   // a point the card hides
+        engine::Vec2 uncovered; // a point left to the game (none: the card covers everything)
+    } cases[] = {
+        {Card::Movie, {20, 20}, {-1, -1}},
+        {Card::Advert, {20, 940}, {-1, -1}},
+        {Card::Apps, {20, 20}, {20, 940}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.card));
+        desktop::Overlay overlay(desktop::JavaBridgeHost::projectPages("/src/hamcam"));
+        std::vector<std::string> seen;
+        TouchApplication app(seen);
+        std::unique_ptr<engine::Host> host = engine::Host::create(engine::Host::Mode::Headless);
+        ASSERT_TRUE(host);
+        ASSERT_TRUE(host->launch(app));
+        host->runFrames(2);
+        switch (c.card) {
+        case Card::Movie:
+            overlay.showMovie(engine::clock::nowPrecise() + 3);
+            break;
+        case Card::Advert:
+            overlay.showAdvert();
+            break;
+        default:
+            overlay.showApps();
+        }
+        host->runFrame();
+        std::vector<unsigned char> rgba;
+        int w = 0;
+        int h = 0;
+        ASSERT_TRUE(host->renderer().readPixels(rgba, w, h));
+        const auto colourAt = [&](engine::Vec2 p) {
+            const std::size_t at = (static_cast<std::size_t>(h - 1 - static_cast<int>(p.y)) * w +
+                                    static_cast<std::size_t>(p.x)) *
+                                   4;
+            return engine::Color4B{rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+        };
+        EXPECT_NE(colourAt(c.covered), desktop::EmptySceneApplication::kBackground);
+        if (c.uncovered.x >= 0) {
+            EXPECT_EQ(colourAt(c.uncovered), desktop::EmptySceneApplication::kBackground);
+        }
+        ASSERT_NE(engine::Director::instance().getOverlay(), nullptr);
+        host->shutdown();
+        EXPECT_EQ(engine::Director::instance().getOverlay(), nullptr);
+    }
+    engine::clock::useSystemClock();
+    engine::setLogQuiet(false);
+}
+
+} // namespace
