@@ -1,5 +1,8 @@
 #include "JavaVm.h"
 
+#include "OutsideLauncher.h"
+#include "Overlay.h"
+
 #include "bridge/JavaString.h"
 #include "bridge/NativeCodeLauncherJNI.h"
 
@@ -10,6 +13,7 @@
 #include <jni.h>
 
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -31,9 +35,51 @@ namespace {
 
 JavaVM* madeVm = nullptr; // the process's one VM, once made
 bool handedOver = false;
+Overlay* overlayShown = nullptr; // where the activity's cards go
 
 jdouble JNICALL nativeNow(JNIEnv*, jclass) {
     return engine::clock::nowPrecise();
+}
+
+// The activity's requests for what a phone would show. The cards come from the game's own calls,
+// on the main thread; pages and notifications may come from the activity's timer thread.
+void JNICALL nativeShowMovie(JNIEnv*, jclass, jdouble endsAt) {
+    if (overlayShown != nullptr) {
+        overlayShown->showMovie(endsAt);
+    }
+}
+
+void JNICALL nativeShowAdvert(JNIEnv*, jclass) {
+    if (overlayShown != nullptr) {
+        overlayShown->showAdvert();
+    }
+}
+
+void JNICALL nativeShowApps(JNIEnv*, jclass) {
+    if (overlayShown != nullptr) {
+        overlayShown->showApps();
+    }
+}
+
+void JNICALL nativeHideApps(JNIEnv*, jclass) {
+    if (overlayShown != nullptr) {
+        overlayShown->hideApps();
+    }
+}
+
+jboolean JNICALL nativeOpenPage(JNIEnv* env, jclass, jstring address) {
+    return OutsideLauncher::openPage(bridge::fromJavaString(env, address)) ? JNI_TRUE : JNI_FALSE;
+}
+
+jboolean JNICALL nativeNotify(JNIEnv* env, jclass, jstring title, jstring text) {
+    return OutsideLauncher::notify(bridge::fromJavaString(env, title),
+                                   bridge::fromJavaString(env, text))
+               ? JNI_TRUE
+               : JNI_FALSE;
+}
+
+JNINativeMethod native(const char* name, const char* signature, void* function) {
+    return JNINativeMethod{const_cast<char*>(name), const_cast<char*>(signature), function};
 }
 
 bool clearPending(JNIEnv* env, std::string& error, const std::string& what) {
@@ -113,11 +159,19 @@ bool prepareActivity(JNIEnv* env, const std::string& bridgeLog, std::string& err
         return false;
     }
     bool ok = true;
-    JNINativeMethod clock{const_cast<char*>("nativeNow"), const_cast<char*>("()D"),
-                          reinterpret_cast<void*>(&nativeNow)};
-    if (env->RegisterNatives(activity, &clock, 1) != JNI_OK) {
+    const JNINativeMethod natives[] = {
+        native("nativeNow", "()D", reinterpret_cast<void*>(&nativeNow)),
+        native("nativeShowMovie", "(D)V", reinterpret_cast<void*>(&nativeShowMovie)),
+        native("nativeShowAdvert", "()V", reinterpret_cast<void*>(&nativeShowAdvert)),
+        native("nativeShowApps", "()V", reinterpret_cast<void*>(&nativeShowApps)),
+        native("nativeHideApps", "()V", reinterpret_cast<void*>(&nativeHideApps)),
+        native("nativeOpenPage", "(Ljava/lang/String;)Z", reinterpret_cast<void*>(&nativeOpenPage)),
+        native("nativeNotify", "(Ljava/lang/String;Ljava/lang/String;)Z",
+               reinterpret_cast<void*>(&nativeNotify)),
+    };
+    if (env->RegisterNatives(activity, natives, static_cast<jint>(std::size(natives))) != JNI_OK) {
         env->ExceptionClear();
-        error = "cannot register the clock of " + classPath;
+        error = "cannot register the runner's methods of " + classPath;
         ok = false;
     }
     jmethodID desktopStart =
@@ -179,6 +233,10 @@ bool JavaVm::available() {
 
 std::string JavaVm::defaultClassPath() {
     return HAMCAM_JAVA_CLASSPATH;
+}
+
+void JavaVm::setOverlay(Overlay* overlay) {
+    overlayShown = overlay;
 }
 
 bool JavaVm::start(const std::string& classPath, const std::string& bridgeLog, std::string& error) {

@@ -4,6 +4,8 @@
 
 namespace desktop {
 
+class Overlay;
+
 // The embedded Java VM that runs the desktop stand-in for the app's activity, so that the game's
 // JNI calls go through a real VM as they do on a phone.
 //
@@ -26,6 +28,9 @@ public:
     static bool available();
     // The jar built with the game (HAMCAM_JAVA_CLASSPATH).
     static std::string defaultClassPath();
+    // Where the activity's requests to show a card above the game go (nullptr: nowhere, the
+    // requests are dropped). Not owned. Its pages and notifications go to OutsideLauncher.
+    static void setOverlay(Overlay* overlay);
 };
 
 } // namespace desktop

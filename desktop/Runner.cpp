@@ -240,6 +240,9 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
                                  : "hamcam: cannot open a window; try --headless\n");
         return kExitFailed;
     }
+    if (bridge != nullptr) {
+        bridge->attach(*host);
+    }
     if (!host->launch(app)) {
         err << "hamcam: the game did not start\n";
         host->shutdown();

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Application;
-}
+class Host;
+} // namespace engine
 
 namespace desktop {
 
@@ -19,6 +20,8 @@ public:
     virtual ~BridgeHost();
     // False, with `error` saying why, when the Java side cannot start; the run then stops.
     virtual bool start(const Options& options, std::string& error) = 0;
+    // The host the game is about to launch on, for what the Java side shows above the game.
+    virtual void attach(engine::Host& host) { (void)host; }
     virtual void stop() = 0;
 };
 

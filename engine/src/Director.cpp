@@ -247,13 +247,24 @@ void Director::draw() {
         return;
     }
     renderer_->beginFrame(clearColor_);
-    if (Scene* scene = getRunningScene()) {
-        scene->visit(*renderer_, DrawState{});
-    }
+    drawScene(*renderer_);
     renderer_->drawPending();
     const auto sent = FrameClock::now();
     renderer_->endFrame();
     presentSeconds_ = seconds(FrameClock::now() - sent);
+}
+
+void Director::drawScene(Renderer& renderer) {
+    if (Scene* scene = getRunningScene()) {
+        scene->visit(renderer, DrawState{});
+    }
+    if (overlay_) {
+        overlay_->visit(renderer, DrawState{});
+    }
+}
+
+void Director::setOverlay(Node* overlay) {
+    overlay_ = overlay;
 }
 
 // --- design resolution ---
@@ -295,6 +306,8 @@ void Director::reset() {
     std::vector<RefPtr<Scene>> scenes;
     scenes.swap(stack_);
     scenes.clear();
+    // Before the renderer is forgotten: the overlay's textures belong to it.
+    overlay_ = nullptr;
     pending_.clear();
     // Twice: releasing the last objects may run destructors that queue or stop more.
     for (int round = 0; round < 2; ++round) {

@@ -189,6 +189,13 @@ void Host::pace() {
 void Host::injectTouch(Phase phase, int id, Vec2 designPoint) {
     TouchDispatcher& touches = Director::instance().getTouchDispatcher();
     const bool down = touchesDown_.count(id) != 0;
+    if (touchFilter_ && !(phase == Phase::Began && down) && touchFilter_(phase, id, designPoint)) {
+        if (down) {
+            touchesDown_.erase(id);
+            touches.touchesCancelled(one(id, designPoint));
+        }
+        return;
+    }
     switch (phase) {
     case Phase::Began:
         if (down) {
@@ -255,8 +262,7 @@ bool Host::screenshot(const std::string& path) {
         return renderer_->savePng(path);
     }
     // A window's picture is gone once it is presented: draw the running scene again into a
-    // design-sized picture of its own.
-    Scene* scene = Director::instance().getRunningScene();
+    // design-sized picture of its own, overlay included.
     const Size design = renderer_->designSize();
     Texture2D* target = renderer_->createTargetTexture(static_cast<int>(design.width),
                                                        static_cast<int>(design.height));
@@ -264,9 +270,7 @@ bool Host::screenshot(const std::string& path) {
         return false;
     }
     renderer_->beginTarget(target, true, Color4B{0, 0, 0, 255});
-    if (scene != nullptr) {
-        scene->visit(*renderer_, DrawState{});
-    }
+    Director::instance().drawScene(*renderer_);
     renderer_->endTarget();
     return renderer_->savePng(path, target);
 }

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Node;
 class Renderer;
 class Scene;
 class TransitionScene;
@@ -78,6 +79,16 @@ public:
     // Colour behind everything (where the design area leaves the window uncovered too).
     void setClearColor(Color4B color) { clearColor_ = color; }
 
+    // --- overlay ---
+    // A node drawn above the running scene every frame, outside the scene stack: for what the
+    // platform shows over the game (a system dialog, an advert). Kept (retained) until replaced,
+    // set to nullptr or reset. It is drawn only: it gets no updates, actions or touches of its
+    // own, so it is never running; nodes that change do so in their visit().
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return overlay_.get(); }
+    // Draws the running scene and then the overlay onto whatever target the renderer has now.
+    void drawScene(Renderer& renderer);
+
     // --- design resolution ---
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return designSize_; }
@@ -125,6 +136,7 @@ private:
 
     Renderer* renderer_ = nullptr;
     std::vector<RefPtr<Scene>> stack_;
+    RefPtr<Node> overlay_;
     std::vector<PendingSwitch> pending_;
     bool applying_ = false;
     bool inFrame_ = false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -63,6 +64,13 @@ public:
     void injectTouch(Phase phase, int id, Vec2 designPoint);
     bool isTouchDown(int id) const { return touchesDown_.count(id) != 0; }
 
+    // Something shown above the game (see Director::setOverlay) may take touches first: the
+    // filter sees every touch event before the game does and answers true to keep it. A touch
+    // the game holds that the filter then keeps is cancelled in the game, as when a view comes
+    // up over it on a phone. An empty filter (the default) keeps nothing.
+    using TouchFilter = std::function<bool(Phase phase, int id, Vec2 designPoint)>;
+    void setTouchFilter(TouchFilter filter) { touchFilter_ = std::move(filter); }
+
     // The app leaves or returns to the foreground. Each is passed on once per change: going to
     // the background twice in a row tells the app once. Touches still down are cancelled first.
     void enterBackground();
@@ -97,6 +105,7 @@ private:
     std::uint64_t frames_ = 0;
     std::uint64_t lastFrameCounter_ = 0;
     std::set<int> touchesDown_;
+    TouchFilter touchFilter_;
     struct Fingers;
     std::unique_ptr<Fingers> fingers_;
 };
