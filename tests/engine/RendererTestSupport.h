@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace rendertest {
@@ -89,8 +90,11 @@ protected:
     }
 
     // A fresh folder under the build tree for files a test writes.
+    // One folder per process: ctest runs the cases of a suite in parallel processes, which
+    // would otherwise write the same files under each other.
     static std::string scratchDir(const std::string& name) {
-        const std::string dir = std::string(HAMCAM_BINARY_DIR) + "/test-scratch/" + name + "/";
+        const std::string dir = std::string(HAMCAM_BINARY_DIR) + "/test-scratch/" + name + "-" +
+                                std::to_string(getpid()) + "/";
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir;
