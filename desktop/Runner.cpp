@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "Autoplay.h"
+
 #include "Script.h"
 #include "ScriptRunner.h"
 
@@ -144,7 +146,7 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
             return kExitUsage;
         }
         haveScript = true;
-    } else if (options.headless) {
+    } else if (options.headless && !options.autoplay) {
         std::string error;
         if (!loadScript(context.demoScript, script, error)) {
             err << "hamcam: the demo script is missing: " << error << "\n";
@@ -237,7 +239,10 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
 
     int code = kExitOk;
     ScriptRunner::Outcome outcome = ScriptRunner::Outcome::Finished;
-    if (haveScript) {
+    if (options.autoplay) {
+        code = runAutoplay(options, *host, err);
+        outcome = ScriptRunner::Outcome::Quit;
+    } else if (haveScript) {
         ScriptRunner runner(*host, err, screenshotDir);
         std::string error;
         outcome = runner.run(script, error);
