@@ -60,6 +60,8 @@ constexpr int kSettleFrames = 45;
 // and on the ones that play by themselves (stories, ending, staff roll).
 constexpr double kStuckInteractive = 60;
 constexpr double kStuckPlaying = 600;
+// Headless, one frame in this many is drawn.
+constexpr std::uint64_t kDrawEvery = 60;
 
 engine::SettingsStore& store() {
     return engine::SettingsStore::instance();
@@ -148,7 +150,19 @@ Autoplay::Outcome Autoplay::run(std::string& error) {
         lastLevels_[k] = indexedInt(DataKey::DATAKEY_INT_MULTI_LEVEL_HAMSTER, k);
     }
     progressAt_ = 0;
+    // Headless, nobody watches: one frame a second is drawn, which keeps the drawing of every
+    // screen exercised, and the others run their logic only (drawing is nearly all of a frame's
+    // cost). Pictures are looked up, and placeholders counted, as sprites are made either way.
+    const bool headless = host_.mode() == engine::Host::Mode::Headless;
+    struct DrawingBack {
+        engine::Host& host;
+        ~DrawingBack() { engine::Director::instance().setRenderer(&host.renderer()); }
+    } drawingBack{host_};
     while (!finished_) {
+        if (headless) {
+            engine::Director::instance().setRenderer(frames_ % kDrawEvery == 0 ? &host_.renderer()
+                                                                               : nullptr);
+        }
         if (!host_.runFrame()) {
             return Outcome::Closed;
         }
@@ -159,6 +173,7 @@ Autoplay::Outcome Autoplay::run(std::string& error) {
             framesInState_ = 0;
         }
         ++framesInState_;
+        ++framesByState_[state];
         observe(state);
         // The rules hold from the moment the boot scene has brought the store up.
         if (state >= State::FLOW_GAME_CREATE_CLASS || frames_ > 120) {
@@ -189,6 +204,11 @@ Autoplay::Outcome Autoplay::run(std::string& error) {
     }
     releaseHold();
     pacing_.printTable(report_);
+    if (traceOn_) {
+        for (const auto& [state, frames] : framesByState_) {
+            report_ << "autoplay: state " << state << ": " << frames << " frames\n";
+        }
+    }
     return Outcome::Finished;
 }
 

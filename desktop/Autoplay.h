@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -108,6 +109,7 @@ private:
     bool sawStaffRoll_ = false;
     bool finished_ = false;
     bool traceOn_ = false;
+    std::map<int, long> framesByState_; // for the trace
 
     // For the stuck check: what last changed and when, in game seconds.
     std::string lastProgress_;
