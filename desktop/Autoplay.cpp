@@ -224,7 +224,7 @@ bool Autoplay::fail(const std::string& why, int state, std::string& error) {
 }
 
 void Autoplay::reach(const std::string& name) {
-    if (pacing_.reach(name, gameSeconds(), playSeconds(),
+    if (pacing_.reach(name, gameSeconds(), gameSeconds() - awaySeconds_, playSeconds(),
                       storeInt(DataKey::DATAKEY_INT_HAMSTER_CATCH_NUM), lastBalance_,
                       pointsEarned_)) {
         report_ << "autoplay: " << name << " at game time " << formatSpan(gameSeconds())
@@ -510,6 +510,7 @@ void Autoplay::goAway() {
     trace("away for seconds", {static_cast<float>(span), 0});
     host_.enterBackground();
     engine::clock::advanceFake(span);
+    awaySeconds_ += span;
     host_.enterForeground();
     progressAt_ = gameSeconds();
 }

@@ -85,6 +85,7 @@ private:
 
     std::uint64_t frames_ = 0;
     double startClock_ = 0;
+    double awaySeconds_ = 0; // game time spent in the background
     int cooldown_ = 0;
     bool releasePending_ = false;
     engine::Vec2 touchAt_;

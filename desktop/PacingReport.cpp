@@ -8,12 +8,14 @@
 
 namespace desktop {
 
-bool PacingReport::reach(const std::string& name, double gameSeconds, double playSeconds,
-                         int harvests, long long balance, long long pointsEarned) {
+bool PacingReport::reach(const std::string& name, double gameSeconds, double sessionSeconds,
+                         double playSeconds, int harvests, long long balance,
+                         long long pointsEarned) {
     if (reached(name)) {
         return false;
     }
-    milestones_.push_back({name, gameSeconds, playSeconds, harvests, balance, pointsEarned});
+    milestones_.push_back(
+        {name, gameSeconds, sessionSeconds, playSeconds, harvests, balance, pointsEarned});
     return true;
 }
 
@@ -47,26 +49,27 @@ std::string formatSpan(double seconds) {
 
 void PacingReport::printTable(std::ostream& out) const {
     out << std::left << std::setw(26) << "milestone" << std::right << std::setw(12) << "game time"
-        << std::setw(12) << "play time" << std::setw(10) << "harvests" << std::setw(14)
-        << "points/min"
+        << std::setw(13) << "session" << std::setw(12) << "play time" << std::setw(10) << "harvests"
+        << std::setw(14) << "points/min"
         << "\n";
     for (std::size_t i = 0; i < milestones_.size(); ++i) {
         const Milestone& m = milestones_[i];
         out << std::left << std::setw(26) << m.name << std::right << std::setw(12)
-            << formatSpan(m.gameSeconds) << std::setw(12) << formatSpan(m.playSeconds)
-            << std::setw(10) << m.harvests << std::setw(14) << std::fixed << std::setprecision(1)
-            << pointsPerMinute(i) << "\n";
+            << formatSpan(m.gameSeconds) << std::setw(13) << formatSpan(m.sessionSeconds)
+            << std::setw(12) << formatSpan(m.playSeconds) << std::setw(10) << m.harvests
+            << std::setw(14) << std::fixed << std::setprecision(1) << pointsPerMinute(i) << "\n";
     }
     out.unsetf(std::ios::floatfield);
 }
 
 void PacingReport::writeCsv(std::ostream& out) const {
-    out << "milestone,game_seconds,play_seconds,harvests,balance,points_earned,points_per_minute\n";
+    out << "milestone,game_seconds,session_seconds,play_seconds,harvests,balance,points_earned,"
+           "points_per_minute\n";
     for (std::size_t i = 0; i < milestones_.size(); ++i) {
         const Milestone& m = milestones_[i];
         out << m.name << "," << std::fixed << std::setprecision(1) << m.gameSeconds << ","
-            << m.playSeconds << "," << m.harvests << "," << m.balance << "," << m.pointsEarned
-            << "," << pointsPerMinute(i) << "\n";
+            << m.sessionSeconds << "," << m.playSeconds << "," << m.harvests << "," << m.balance
+            << "," << m.pointsEarned << "," << pointsPerMinute(i) << "\n";
     }
     out.unsetf(std::ios::floatfield);
 }

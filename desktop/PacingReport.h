@@ -7,13 +7,15 @@
 namespace desktop {
 
 // The milestones of one autoplay run and when each was reached: game time (the wall clock the
-// game sees, time away included), play time (frames the player watched) and the catches so far.
+// game sees), session time (game time less the time away, so camera waits count as a player
+// sits them out), play time (frames the player watched) and the catches so far.
 // Each milestone is recorded once, the first time it is reached.
 class PacingReport {
 public:
     struct Milestone {
         std::string name;
         double gameSeconds = 0;
+        double sessionSeconds = 0;
         double playSeconds = 0;
         int harvests = 0;
         long long balance = 0;      // points in hand at that moment
@@ -21,8 +23,8 @@ public:
     };
 
     // Records `name` unless it was reached before; whether it was new.
-    bool reach(const std::string& name, double gameSeconds, double playSeconds, int harvests,
-               long long balance, long long pointsEarned);
+    bool reach(const std::string& name, double gameSeconds, double sessionSeconds,
+               double playSeconds, int harvests, long long balance, long long pointsEarned);
     bool reached(const std::string& name) const;
     const std::vector<Milestone>& milestones() const { return milestones_; }
 

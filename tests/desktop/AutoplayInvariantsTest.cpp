@@ -112,15 +112,15 @@ TEST_F(AutoplayInvariantsTest, APourMustMovePointsWithoutMakingOrLosingAny) {
 
 TEST(PacingReportTest, PointsPerMinuteAreCountedBetweenMilestones) {
     desktop::PacingReport report;
-    EXPECT_TRUE(report.reach("start", 0, 0, 0, 0, 0));
-    EXPECT_TRUE(report.reach("star 1 open", 600, 120, 20, 40, 600));
-    EXPECT_FALSE(report.reach("star 1 open", 900, 180, 30, 0, 900)) << "kept once, the first";
-    EXPECT_TRUE(report.reach("camera 3 open", 900, 120, 20, 40, 700)) << "the same frame";
+    EXPECT_TRUE(report.reach("start", 0, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(report.reach("star 1 open", 600, 300, 120, 20, 40, 600));
+    EXPECT_FALSE(report.reach("star 1 open", 900, 400, 180, 30, 0, 900)) << "kept once, the first";
+    EXPECT_TRUE(report.reach("camera 3 open", 900, 300, 120, 20, 40, 700)) << "the same frame";
     EXPECT_DOUBLE_EQ(report.pointsPerMinute(1), 300.0);
     EXPECT_DOUBLE_EQ(report.pointsPerMinute(2), 0.0) << "no play time in between";
     std::ostringstream csv;
     report.writeCsv(csv);
-    EXPECT_NE(csv.str().find("star 1 open,600.0,120.0,20,40,600,300.0\n"), std::string::npos)
+    EXPECT_NE(csv.str().find("star 1 open,600.0,300.0,120.0,20,40,600,300.0\n"), std::string::npos)
         << csv.str();
     EXPECT_EQ(desktop::formatSpan(3723), "1h02m03s");
     EXPECT_EQ(desktop::formatSpan(65), "1m05s");

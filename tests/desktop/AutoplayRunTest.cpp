@@ -85,6 +85,7 @@ protected:
             std::getline(cells, r.name, ',');
             std::getline(cells, cell, ',');
             r.gameSeconds = std::stod(cell);
+            std::getline(cells, cell, ','); // session seconds
             std::getline(cells, cell, ',');
             r.playSeconds = std::stod(cell);
             std::getline(cells, cell, ',');
