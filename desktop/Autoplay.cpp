@@ -204,6 +204,11 @@ Autoplay::Outcome Autoplay::run(std::string& error) {
     }
     releaseHold();
     pacing_.printTable(report_);
+    if (pendingLost_ > 0) {
+        report_ << "autoplay: " << pendingLost_
+                << " caught points were lost: a new catch replaced them while they were still "
+                   "pending\n";
+    }
     if (traceOn_) {
         for (const auto& [state, frames] : framesByState_) {
             report_ << "autoplay: state " << state << ": " << frames << " frames\n";
@@ -234,6 +239,13 @@ void Autoplay::reach(const std::string& name) {
 
 void Autoplay::observe(int state) {
     const int balance = storeInt(DataKey::DATAKEY_INT_POINT_HAMSTER);
+    const int pendingNow = storeInt(DataKey::DATAKEY_INT_POINT_HAMSTER_ADD);
+    // Pending points replaced by the next catch before the home screen paid them are gone.
+    if (lastPending_ > 0 && pendingNow != lastPending_ && pendingNow > 0 &&
+        balance - lastBalance_ < lastPending_) {
+        pendingLost_ += lastPending_;
+    }
+    lastPending_ = pendingNow;
     if (balance > lastBalance_) {
         pointsEarned_ += balance - lastBalance_;
     }

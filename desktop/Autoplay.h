@@ -106,6 +106,8 @@ private:
     bool offerHandled_ = false;
     int lastBalance_ = 0;
     long long pointsEarned_ = 0;
+    int lastPending_ = 0;
+    long long pendingLost_ = 0; // caught points replaced before they were paid
     std::array<int, 5> lastLevels_{};
     bool sawStaffRoll_ = false;
     bool finished_ = false;
