@@ -35,6 +35,25 @@ bool readClock(const std::string& value, Options& options, std::string& why) {
     return true;
 }
 
+bool readOffers(const std::string& value, Options& options, std::string& why) {
+    if (value != "accept" && value != "decline") {
+        why = "\"" + value + "\" is neither accept nor decline";
+        return false;
+    }
+    options.autoplayAcceptOffers = value == "accept";
+    return true;
+}
+
+bool readStopStars(const std::string& value, Options& options, std::string& why) {
+    long stars = 0;
+    if (!parseWholeNumber(value, stars) || stars < 0 || stars > 30) {
+        why = "\"" + value + "\" is not a number of stars from 0 to 30";
+        return false;
+    }
+    options.autoplayStopAtStars = static_cast<int>(stars);
+    return true;
+}
+
 ValueReader into(std::optional<std::string> Options::*field) {
     return [field](const std::string& value, Options& options, std::string& why) {
         if (value.empty()) {
@@ -55,6 +74,9 @@ const std::map<std::string, ValueReader>& valueOptions() {
         {"--bridge-log", into(&Options::bridgeLogFile)},
         {"--seed", readSeed},
         {"--clock", readClock},
+        {"--autoplay-report", into(&Options::autoplayReport)},
+        {"--autoplay-offers", readOffers},
+        {"--autoplay-stars", readStopStars},
     };
     return table;
 }
@@ -65,6 +87,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
         {"--dump-store", &Options::dumpStore},
         {"--frame-stats", &Options::frameStats},
         {"--no-java", &Options::noJava},
+        {"--autoplay", &Options::autoplay},
         {"--verbose", &Options::verbose},
         {"-v", &Options::verbose},
         {"--help", &Options::help},
@@ -147,6 +170,12 @@ std::string usageText(const std::string& program) {
            "                      percentile and maximum of update, draw and present times\n"
            "  --bridge-log FILE   log of the calls the Java side receives\n"
            "  --no-java           run without the Java side of the bridge\n"
+           "  --autoplay          a bot plays from the store's state to the staff roll, checks\n"
+           "                      the game's rules every frame and prints a pacing table\n"
+           "  --autoplay-report FILE   the pacing table as CSV\n"
+           "  --autoplay-offers accept|decline   the reward movie and the review (default "
+           "decline)\n"
+           "  --autoplay-stars N  stop once N stars are open\n"
            "  --help              this text\n"
            "\n"
            "Script commands (coordinates are design points, origin bottom left):\n"

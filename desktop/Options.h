@@ -24,6 +24,13 @@ struct Options {
     // For the Java side of the bridge: accepted here, used by whoever runs the Java activity.
     std::optional<std::string> bridgeLogFile;
     bool noJava = false;
+    // The player bot instead of a script (see Autoplay.h): the pacing table as CSV, whether it
+    // takes the reward movie and the review when offered, and a number of open stars to stop at
+    // (0: play through the staff roll).
+    bool autoplay = false;
+    std::optional<std::string> autoplayReport;
+    bool autoplayAcceptOffers = false;
+    int autoplayStopAtStars = 0;
     bool help = false;
 };
 

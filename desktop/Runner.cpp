@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "Autoplay.h"
 #include "FrameStats.h"
 #include "Script.h"
 #include "ScriptRunner.h"
@@ -148,7 +149,7 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
             return kExitUsage;
         }
         haveScript = true;
-    } else if (options.headless) {
+    } else if (options.headless && !options.autoplay) {
         std::string error;
         if (!loadScript(context.demoScript, script, error)) {
             err << "hamcam: the demo script is missing: " << error << "\n";
@@ -251,7 +252,10 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
 
     int code = kExitOk;
     ScriptRunner::Outcome outcome = ScriptRunner::Outcome::Finished;
-    if (haveScript) {
+    if (options.autoplay) {
+        code = runAutoplay(options, *host, err);
+        outcome = ScriptRunner::Outcome::Quit;
+    } else if (haveScript) {
         ScriptRunner runner(*host, err, screenshotDir);
         std::string error;
         outcome = runner.run(script, error);
