@@ -51,6 +51,27 @@ Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, boo
     return Texture2D::wrap(std::move(data), size, name, placeholder);
 }
 
+namespace {
+
+// A JPEG cut short still decodes (the decoder greys out the rest and only warns), so it is
+// noticed here: its end-of-image marker must be among its last bytes (writers may pad after it;
+// scan data never holds the marker, so a cut inside it is always caught).
+bool jpegCutShort(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF) {
+        return false;
+    }
+    constexpr std::size_t kTail = 4096;
+    const std::size_t from = bytes.size() > kTail ? bytes.size() - kTail : 0;
+    for (std::size_t i = bytes.size() - 1; i > from; --i) {
+        if (bytes[i - 1] == 0xFF && bytes[i] == 0xD9) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 Texture2D* loadPictureFile(const std::string& fullPath, const std::string& name,
                            std::string& error) {
     // The file is read once and its header checked before the decoder sees it: a header that
@@ -72,6 +93,10 @@ Texture2D* loadPictureFile(const std::string& fullPath, const std::string& name,
     if (surface == nullptr) {
         error = IMG_GetError();
         return nullptr;
+    }
+    if (jpegCutShort(bytes)) {
+        // Shown as far as it goes; the line tells which asset to replace.
+        log("picture %s is cut short (no end-of-image marker)", fullPath.c_str());
     }
     Texture2D* texture = textureFromSurface(surface, name, false);
     if (texture == nullptr) {
