@@ -11,10 +11,11 @@ build="${HAMCAM_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 targets=(json plist picture_header script store_value)
 
 echo "== building the fuzz targets with clang (into $build)"
+mkdir -p "$build"
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
-cmake --build "$build" -j"${HAMCAM_JOBS:-$(nproc)}" >"$build.build.log" 2>&1 ||
-  { tail -n 40 "$build.build.log"; exit 1; }
+  >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
+cmake --build "$build" -j"${HAMCAM_JOBS:-$(nproc)}" >"$build/build.log" 2>&1 ||
+  { tail -n 40 "$build/build.log"; exit 1; }
 
 export UBSAN_OPTIONS="suppressions=$root/fuzz/ubsan.supp:halt_on_error=1:print_stacktrace=1"
 status=0
