@@ -150,6 +150,11 @@ bool prepareActivity(JNIEnv* env, const std::string& bridgeLog, std::string& err
 }
 
 void callStatic(JNIEnv* env, const char* method) {
+    // A call left pending by whoever used the VM last would make every call here illegal.
+    if (env->ExceptionCheck()) {
+        env->ExceptionDescribe();
+        env->ExceptionClear();
+    }
     jclass activity = env->FindClass(bridge::activityClassPath().c_str());
     if (activity == nullptr) {
         env->ExceptionClear();

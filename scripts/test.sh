@@ -44,19 +44,29 @@ jvm_pass() {
       inReason && /^\[  SKIPPED \]/ { inReason = 0; next }
       inReason { reason = reason $0; next }
       /^Skip regular expression found/ && reason ~ /no Java VM/ { print name }
-    ' "$details" 2>/dev/null | paste -sd: -)"
+    ' "$details" 2>/dev/null)"
   echo "== $title (full output: $out)"
   if [ -z "$names" ]; then
     summaries+=("$title: none skipped for want of a VM")
     return
   fi
   : >"$out"
-  for exe in game_tests desktop_tests engine_tests; do
-    [ -x "$build/tests/$exe" ] || continue
-    (cd "$build/tests" && env HAMCAM_ASSETS="$root/assets" \
-      ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0 \
-      UBSAN_OPTIONS=print_stacktrace=1 "./$exe" --gtest_filter="$names" >>"$out" 2>&1) || rc=1
-  done
+  # One process per test, as ctest runs them: a process keeps its first VM and its class path.
+  local name exe ran
+  while IFS= read -r name; do
+    ran=0
+    for exe in game_tests desktop_tests engine_tests; do
+      [ -x "$build/tests/$exe" ] || continue
+      [ -n "$("$build/tests/$exe" --gtest_list_tests --gtest_filter="$name" | sed -n '2p')" ] ||
+        continue
+      ran=1
+      (cd "$build/tests" && env HAMCAM_ASSETS="$root/assets" \
+        ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0 \
+        UBSAN_OPTIONS=print_stacktrace=1 "./$exe" --gtest_filter="$name" >>"$out" 2>&1) || rc=1
+      break
+    done
+    [ "$ran" -eq 1 ] || { echo "no test executable has $name" >>"$out"; rc=1; }
+  done <<<"$names"
   local passed skipped warned
   passed="$(grep -c '^\[       OK \]' "$out" || true)"
   skipped="$(grep -c '^\[  SKIPPED \] .*(' "$out" || true)"
