@@ -52,8 +52,13 @@ jvm_pass() {
   fi
   : >"$out"
   # One process per test, as ctest runs them: a process keeps its first VM and its class path.
+  # ctest names a parameterised case by its value, gtest by its index: such a case runs with all
+  # its siblings of the same test (one VM class path for all of them).
   local name exe ran
   while IFS= read -r name; do
+    if ! "$build/tests/game_tests" --gtest_list_tests --gtest_filter="$name" | grep -q '^  '; then
+      case "$name" in */*.*/*) name="${name%/*}/*" ;; esac
+    fi
     ran=0
     for exe in game_tests desktop_tests engine_tests; do
       [ -x "$build/tests/$exe" ] || continue
@@ -66,7 +71,7 @@ jvm_pass() {
       break
     done
     [ "$ran" -eq 1 ] || { echo "no test executable has $name" >>"$out"; rc=1; }
-  done <<<"$names"
+  done < <(printf '%s\n' "$names" | awk '{ if ($0 ~ /\// && $0 ~ /:/) { sub(/\/[^\/]*$/, "/*") } } !seen[$0]++')
   local passed skipped warned
   passed="$(grep -c '^\[       OK \]' "$out" || true)"
   skipped="$(grep -c '^\[  SKIPPED \] .*(' "$out" || true)"
