@@ -12,8 +12,11 @@
 
 #include <jni.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -122,6 +125,9 @@ bool makeVm(const std::string& classPath, std::string& error) {
         // The VM leaves SIGINT, SIGTERM and SIGHUP to the runner.
         "-Xrs",
         "-Djava.awt.headless=true",
+        // The VM's own checker on every JNI call: the stand-in is here to catch bridge faults
+        // before a phone does. Its lines start "WARNING in native method".
+        "-Xcheck:jni",
         // A small heap and the quick compiler: the activity only records calls.
         "-Xmx64m",
         "-XX:+UseSerialGC",
@@ -198,6 +204,11 @@ bool prepareActivity(JNIEnv* env, const std::string& bridgeLog, std::string& err
 }
 
 void callStatic(JNIEnv* env, const char* method) {
+    // A call left pending by whoever used the VM last would make every call here illegal.
+    if (env->ExceptionCheck()) {
+        env->ExceptionDescribe();
+        env->ExceptionClear();
+    }
     jclass activity = env->FindClass(bridge::activityClassPath().c_str());
     if (activity == nullptr) {
         env->ExceptionClear();
@@ -223,12 +234,39 @@ JNIEnv* currentEnv() {
 
 } // namespace
 
-bool JavaVm::available() {
+std::string JavaVm::unavailableReason() {
 #ifdef HAMCAM_UNDER_ASAN
-    return false;
-#else
-    return true;
+    // ASAN_OPTIONS is "name=value" pairs split by ':' (or spaces); the last mention wins.
+    std::map<std::string, std::string> given;
+    const char* set = std::getenv("ASAN_OPTIONS");
+    std::string options = set != nullptr ? set : "";
+    std::replace(options.begin(), options.end(), ' ', ':');
+    std::size_t start = 0;
+    while (start < options.size()) {
+        std::size_t end = options.find(':', start);
+        if (end == std::string::npos) {
+            end = options.size();
+        }
+        const std::string pair = options.substr(start, end - start);
+        if (const std::size_t eq = pair.find('='); eq != std::string::npos) {
+            given[pair.substr(0, eq)] = pair.substr(eq + 1);
+        }
+        start = end + 1;
+    }
+    const std::pair<const char*, const char*> needed[] = {
+        {"handle_segv", "0"}, {"allow_user_segv_handler", "1"}, {"detect_leaks", "0"}};
+    for (const auto& [name, value] : needed) {
+        if (given[name] != value) {
+            return std::string("no Java VM under AddressSanitizer without ASAN_OPTIONS=") +
+                   kAsanOptions;
+        }
+    }
 #endif
+    return "";
+}
+
+bool JavaVm::available() {
+    return unavailableReason().empty();
 }
 
 std::string JavaVm::defaultClassPath() {
@@ -241,7 +279,7 @@ void JavaVm::setOverlay(Overlay* overlay) {
 
 bool JavaVm::start(const std::string& classPath, const std::string& bridgeLog, std::string& error) {
     if (!available()) {
-        error = "no Java VM in a build with AddressSanitizer";
+        error = unavailableReason();
         return false;
     }
     if (madeVm == nullptr) {

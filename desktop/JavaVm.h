@@ -11,11 +11,16 @@ class Overlay;
 //
 // A process can make only one VM, so the first start() makes it and later ones reuse it, class
 // path included; each start() resets the stand-in and points it at a new bridge log. The VM is
-// handed to the engine while started and taken back by stop(). It is not made in a build with
-// AddressSanitizer, whose signal handling clashes with the VM's; start() then says so and the
-// bridge calls fail as they do without a VM.
+// handed to the engine while started and taken back by stop(). In a build with AddressSanitizer
+// the VM is made only when ASAN_OPTIONS leaves the VM its own signal handling and skips leak
+// checking (kAsanOptions): the VM faults on purpose and never frees what it allocates. Otherwise
+// start() says so and the bridge calls fail as they do without a VM.
 class JavaVm {
 public:
+    // What ASAN_OPTIONS must hold for a VM beside AddressSanitizer.
+    static constexpr const char* kAsanOptions =
+        "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
+
     // classPath: the jar (or folder) with the activity class. bridgeLog: where the activity
     // writes every call, "" for nowhere. False, with error saying why, when the VM or the activity
     // class cannot be had.
@@ -24,8 +29,10 @@ public:
     static void stop();
     // Whether a VM is handed to the engine now.
     static bool started();
-    // Whether this build can make a VM at all (false under AddressSanitizer).
+    // Whether this process can make a VM (under AddressSanitizer: only with kAsanOptions).
     static bool available();
+    // Why available() is false, for a test's skip line; "" when it is true.
+    static std::string unavailableReason();
     // The jar built with the game (HAMCAM_JAVA_CLASSPATH).
     static std::string defaultClassPath();
     // Where the activity's requests to show a card above the game go (nullptr: nowhere, the

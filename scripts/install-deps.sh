@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev rapidjson-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
+  clang libclang-rt-14-dev
   fonts-mplus
 )
 

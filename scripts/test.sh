@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds with warnings as errors, and runs every
-# test; then the same once more under the sanitizers (not with HAMCAM_SKIP_SANITIZERS=1).
+# test; then the same once more under the sanitizers (not with HAMCAM_SKIP_SANITIZERS=1), the tests
+# that need the Java VM a second time with the VM's options; then the fuzzers for a bounded time
+# each (scripts/fuzz.sh; not with HAMCAM_SKIP_FUZZ=1).
 # $HAMCAM_JOBS limits the parallel jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -26,6 +28,63 @@ pass() {
   [ "$rc" -eq 0 ] || status=1
 }
 
+# jvm_pass BUILD: the tests of the pass just run in BUILD that skipped for want of a Java VM, run
+# again with the options the VM needs beside AddressSanitizer (it handles its own faults and
+# never frees what it allocates, so no leak checking here; everything else keeps it). The VM runs
+# its JNI checker; a line it prints fails the pass, and so does a test that skips again.
+jvm_pass() {
+  local build="$1" title="tests needing the Java VM under AddressSanitizer"
+  local details="$build/Testing/Temporary/LastTest.log" out="$build/jvm-tests.log"
+  local names rc=0 start=$SECONDS
+  names="$(awk '
+      /^[0-9]+\/[0-9]+ Testing: / {
+          name = $0; sub(/^[0-9]+\/[0-9]+ Testing: /, "", name); sub(/  #.*/, "", name)
+          reason = ""; inReason = 0; next }
+      /: Skipped$/ { inReason = 1; next }
+      inReason && /^\[  SKIPPED \]/ { inReason = 0; next }
+      inReason { reason = reason $0; next }
+      /^Skip regular expression found/ && reason ~ /no Java VM/ { print name }
+    ' "$details" 2>/dev/null)"
+  echo "== $title (full output: $out)"
+  if [ -z "$names" ]; then
+    summaries+=("$title: none skipped for want of a VM")
+    return
+  fi
+  : >"$out"
+  # One process per test, as ctest runs them: a process keeps its first VM and its class path.
+  # ctest names a parameterised case by its value, gtest by its index: such a case runs with all
+  # its siblings of the same test (one VM class path for all of them).
+  local name exe ran
+  while IFS= read -r name; do
+    if ! "$build/tests/game_tests" --gtest_list_tests --gtest_filter="$name" | grep -q '^  '; then
+      case "$name" in */*.*/*) name="${name%/*}/*" ;; esac
+    fi
+    ran=0
+    for exe in game_tests desktop_tests engine_tests; do
+      [ -x "$build/tests/$exe" ] || continue
+      [ -n "$("$build/tests/$exe" --gtest_list_tests --gtest_filter="$name" | sed -n '2p')" ] ||
+        continue
+      ran=1
+      (cd "$build/tests" && env HAMCAM_ASSETS="$root/assets" \
+        ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0 \
+        UBSAN_OPTIONS=print_stacktrace=1 "./$exe" --gtest_filter="$name" >>"$out" 2>&1) || rc=1
+      break
+    done
+    [ "$ran" -eq 1 ] || { echo "no test executable has $name" >>"$out"; rc=1; }
+  done < <(printf '%s\n' "$names" | awk '{ if ($0 ~ /\// && $0 ~ /:/) { sub(/\/[^\/]*$/, "/*") } } !seen[$0]++')
+  local passed skipped warned
+  passed="$(grep -c '^\[       OK \]' "$out" || true)"
+  skipped="$(grep -c '^\[  SKIPPED \] .*(' "$out" || true)"
+  warned="$(grep -c -E 'WARNING in native method|FATAL ERROR in native method|WARNING: JNI local refs' "$out" || true)"
+  if [ "$rc" -ne 0 ] || [ "$skipped" -ne 0 ] || [ "$warned" -ne 0 ]; then
+    grep -E '^\[  (FAILED|SKIPPED) \]|WARNING|FATAL|ERROR|Failure' "$out" | head -n 60
+    rc=1
+    status=1
+  fi
+  summaries+=("$title: $passed passed, $skipped skipped again, $warned JNI checker lines ($((SECONDS - start)) s)")
+  echo "${summaries[-1]}"
+}
+
 echo "== building the tests"
 HAMCAM_BUILD_DIR="$root/build" bash "$root/scripts/build.sh" -DHAMCAM_WERROR=ON
 pass "tests" "$root/build"
@@ -36,6 +95,16 @@ if [ "${HAMCAM_SKIP_SANITIZERS:-0}" != 1 ]; then
     -DHAMCAM_SANITIZE=ON -DHAMCAM_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DHAMCAM_WERROR=ON
   pass "tests under AddressSanitizer and UndefinedBehaviorSanitizer" "$root/build-asan" \
     ASAN_OPTIONS=detect_leaks=1:handle_segv=0 UBSAN_OPTIONS=print_stacktrace=1
+  jvm_pass "$root/build-asan"
+fi
+
+if [ "${HAMCAM_SKIP_FUZZ:-0}" != 1 ]; then
+  out="$(mktemp)"
+  rc=0
+  bash "$root/scripts/fuzz.sh" | tee "$out" || rc=$?
+  summaries+=("$(sed -n '/^== fuzzing summary/,$p' "$out" | tail -n +2)")
+  rm -f "$out"
+  [ "$rc" -eq 0 ] || status=1
 fi
 
 echo "== summary"

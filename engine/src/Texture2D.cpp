@@ -75,6 +75,23 @@ Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, boo
 
 namespace {
 
+// A JPEG cut short still decodes (the decoder greys out the rest and only warns), so it is
+// noticed here: its end-of-image marker must be among its last bytes (writers may pad after it;
+// scan data never holds the marker, so a cut inside it is always caught).
+bool jpegCutShort(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF) {
+        return false;
+    }
+    constexpr std::size_t kTail = 4096;
+    const std::size_t from = bytes.size() > kTail ? bytes.size() - kTail : 0;
+    for (std::size_t i = bytes.size() - 1; i > from; --i) {
+        if (bytes[i - 1] == 0xFF && bytes[i] == 0xD9) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Decodes a picture file into a surface of its own format; null and `error` set when it cannot.
 SDL_Surface* decodeFile(const std::string& fullPath, std::string& error) {
     // The file is read once and its header checked before the decoder sees it: a header that
@@ -95,6 +112,9 @@ SDL_Surface* decodeFile(const std::string& fullPath, std::string& error) {
     SDL_Surface* surface = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
     if (surface == nullptr) {
         error = IMG_GetError();
+    } else if (jpegCutShort(bytes)) {
+        // Shown as far as it goes; the line tells which asset to replace.
+        log("picture %s is cut short (no end-of-image marker)", fullPath.c_str());
     }
     return surface;
 }

@@ -27,6 +27,9 @@ void BaseJSONInfo::createJSON(const std::string& key, BaseBridgeData* record) {
     for (const auto& field : fields) {
         addJSONData(field, record);
     }
+    endJSONData(key, record);
 }
+
+void BaseJSONInfo::endJSONData(const std::string& /*key*/, BaseBridgeData* /*record*/) {}
 
 } // namespace data

@@ -21,6 +21,10 @@ public:
     virtual void addJSONData(const lib::tool::JsonSplit::JSON_DATA& field,
                              BaseBridgeData* record) = 0;
 
+    // Called after the record's last field (also when the key was found nowhere), so a reader
+    // can tell what the entry lacked. Does nothing unless overridden.
+    virtual void endJSONData(const std::string& key, BaseBridgeData* record);
+
     // Opens and parses one file; false when it is missing or broken (logged).
     bool addJSONFile(const std::string& file);
     // Fills the record from the member named `key` of the first file that has it.

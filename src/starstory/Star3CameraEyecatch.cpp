@@ -40,7 +40,7 @@ bool Star3CameraEyecatch::init() {
     writeBoolData(data::DataKey::DATAKEY_BOOL_EYECATCH_CAMERA_OPEN, false);
     camerasBefore_ = getRead()->readIntegerData(data::DataKey::DATAKEY_INT_CAMERA_OPEN);
     // The camera that opens next; a damaged count still names one of the six pictures.
-    const int camera = std::clamp(camerasBefore_ + 1, 1, data::GameConstData::MAX_CAMERA_NUM);
+    const int camera = std::clamp(camerasBefore_, 0, data::GameConstData::MAX_CAMERA_NUM - 1) + 1;
     place_ = engine::Sprite::create("label_cameraopen_" + std::to_string(camera) + ".png");
     if (place_ != nullptr) {
         place_->setPosition(200, 190);

@@ -18,13 +18,13 @@
 #endif
 
 // Runs the bridge against the real desktop activity in the embedded VM (the runner's launcher),
-// with a fresh bridge log and a fake clock per test. The VM cannot run beside AddressSanitizer,
-// so there every test of this fixture is skipped.
+// with a fresh bridge log and a fake clock per test. Beside AddressSanitizer the VM runs only
+// with the ASAN_OPTIONS it needs; without them every test of this fixture is skipped.
 class JavaBridge : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!hamcam::test::BridgeLogRecorder::available()) {
-            GTEST_SKIP() << "no Java VM in a build with AddressSanitizer";
+            GTEST_SKIP() << desktop::JavaVm::unavailableReason();
         }
         engine::setLogQuiet(true);
         engine::clock::setFakeNow(1767225600);
@@ -53,7 +53,9 @@ protected:
             return -1;
         }
         jmethodID id = env->GetStaticMethodID(cls, method, "()I");
+        EXPECT_NE(id, nullptr) << method;
         const jint result = id != nullptr ? env->CallStaticIntMethod(cls, id) : -1;
+        expectNoException(env, method);
         env->DeleteLocalRef(cls);
         return result;
     }
@@ -62,9 +64,22 @@ protected:
         jclass cls = env->FindClass(classPath);
         ASSERT_NE(cls, nullptr) << classPath;
         jmethodID id = env->GetStaticMethodID(cls, method, "()V");
-        ASSERT_NE(id, nullptr) << method;
+        if (id == nullptr) {
+            env->ExceptionClear();
+            env->DeleteLocalRef(cls);
+            FAIL() << method;
+        }
         env->CallStaticVoidMethod(cls, id);
+        expectNoException(env, method);
         env->DeleteLocalRef(cls);
+    }
+    // A Java exception left pending would poison the next JNI call: fail and clear it.
+    static void expectNoException(JNIEnv* env, const char* method) {
+        if (env->ExceptionCheck()) {
+            env->ExceptionDescribe();
+            env->ExceptionClear();
+            ADD_FAILURE() << method << " threw";
+        }
     }
 
     std::unique_ptr<hamcam::test::BridgeLogRecorder> recorder_;

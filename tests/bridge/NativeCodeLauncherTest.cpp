@@ -168,6 +168,7 @@ TEST_F(JavaBridge, AKeptLocalReferenceKeepsItsTextReachable) {
     jmethodID sendView = env->GetStaticMethodID(cls, "sendView", "(Ljava/lang/String;)V");
     jstring kept = env->NewStringUTF("kept");
     env->CallStaticVoidMethod(cls, sendView, kept);
+    expectNoException(env, "sendView");
     EXPECT_EQ(callStaticInt("jp/hamcam/test/RecordingActivity", "stillReachable"), 1);
     env->DeleteLocalRef(kept);
     EXPECT_EQ(callStaticInt("jp/hamcam/test/RecordingActivity", "stillReachable"), 0);

@@ -190,8 +190,9 @@ TEST_F(HamsterCatalogueTest, BrokenFilesAreSkippedAndTheGoodOnesStillRead) {
     EXPECT_EQ(golden->getData(4)->getFood(), "apple");
     EXPECT_EQ(golden->getData(0)->getPoint(), 0);
     EXPECT_EQ(canbel->getData(0)->getPoint(), 12);
-    // A number where a text belongs is taken as its text.
-    EXPECT_EQ(canbel->getData(0)->getSoundName(), "5");
+    // A number where a text belongs is refused, not taken as its text.
+    EXPECT_EQ(canbel->getData(0)->getSoundName(), "");
+    EXPECT_TRUE(log.contains("canbel_churro の sound"));
     EXPECT_EQ(canbel->getData(1)->getHamsterName(), "キャンベルハムスター");
 }
 
@@ -221,8 +222,10 @@ INSTANTIATE_TEST_SUITE_P(Values, HamsterPointTest,
                          ::testing::Values(PointCase{"12", 12}, PointCase{R"("12")", 12},
                                            PointCase{"true", 0}, PointCase{R"("12abc")", 12},
                                            PointCase{R"("abc")", 0}, PointCase{"12.9", 12},
-                                           PointCase{R"("-3")", -3}, PointCase{"null", 0},
-                                           PointCase{R"("99999999999")", 2147483647}));
+                                           PointCase{R"("-3")", 0}, PointCase{"null", 0},
+                                           PointCase{R"("99999999999")", 0},
+                                           PointCase{"99999999999", 0}, PointCase{"100000", 100000},
+                                           PointCase{"1234567", 0}));
 
 TEST(HamsterJSONInfoSplitTest, EffectKindsSplitAtCommasWithoutEmptyPieces) {
     struct Case {
@@ -268,11 +271,12 @@ TEST_F(HamsterCatalogueTest, KindNameComesFromTheFirstPrefixInKindOrder) {
 TEST_F(HamsterCatalogueTest, FieldsOfOtherNamesAndRecordsOfOtherClassesAreIgnored) {
     engine::RefPtr<HamsterJSONInfo> info(HamsterJSONInfo::create());
     ASSERT_TRUE(info->getJsonSplit()->openJsonText(
-        R"({"golden_y": {"colour": "red", "food": "pie", "effect_kind": ",a,,b,"}})", "case"));
+        R"({"golden_y": {"colour": "red", "food": "pie", "effect_kind": ",move_col,,move_row,"}})",
+        "case"));
     engine::RefPtr<HamsterBridgeData> food(HamsterBridgeData::create());
     info->createJSON("golden_y", food.get());
     EXPECT_EQ(food->getFood(), "pie");
-    EXPECT_EQ(food->getEffectKind(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(food->getEffectKind(), (std::vector<std::string>{"move_col", "move_row"}));
     engine::RefPtr<BaseBridgeData> other(BaseBridgeData::create());
     info->createJSON("golden_y", other.get());
     info->createJSON("golden_y", nullptr);

@@ -18,8 +18,9 @@
 namespace hamcam::test {
 
 // The desktop activity in the embedded VM, writing every call the game makes into a bridge log
-// that lives as long as the recorder. Without a VM (a build with AddressSanitizer) start()
-// answers false and the test skips. Only game tests include this: the VM launcher is theirs.
+// that lives as long as the recorder. Without a VM (a build with AddressSanitizer run without
+// the VM's ASAN_OPTIONS) start() answers false and the test skips, giving unavailableReason(). Only
+// game tests include this: the VM launcher is theirs.
 class BridgeLogRecorder {
 public:
     BridgeLogRecorder() = default;
@@ -35,6 +36,7 @@ public:
     }
 
     static bool available() { return desktop::JavaVm::available(); }
+    static std::string unavailableReason() { return desktop::JavaVm::unavailableReason(); }
 
     // Starts the VM with the activity's jar and `extraClassPath` (test activities) behind it.
     bool start(const std::string& extraClassPath = "") {

@@ -36,6 +36,7 @@ JsonSplit::JSON_DATA toJsonData(const engine::JsonMember& member) {
 
 struct JsonSplit::Documents {
     std::vector<std::unique_ptr<engine::JsonDocument>> list;
+    std::vector<std::string> sources; // the name each document was opened under
 };
 
 JsonSplit::JsonSplit() : documents_(std::make_unique<Documents>()) {}
@@ -67,6 +68,7 @@ bool JsonSplit::openJsonText(const std::string& text, const std::string& source)
         return false;
     }
     documents_->list.push_back(std::move(document));
+    documents_->sources.push_back(source);
     return true;
 }
 
@@ -76,25 +78,42 @@ std::vector<JsonSplit::JSON_DATA> JsonSplit::getJsonData(const std::string& key)
         return cache_;
     }
     cache_.clear();
-    for (const auto& document : documents_->list) {
-        const engine::JsonValue member = document->root().find(key);
+    lastSource_.clear();
+    for (std::size_t d = 0; d < documents_->list.size(); ++d) {
+        const engine::JsonValue member = documents_->list[d]->root().find(key);
         if (!member.isValid()) {
             continue;
         }
+        lastSource_ = documents_->sources[d];
         if (member.isObject()) {
             for (std::size_t i = 0; i < member.memberCount(); ++i) {
                 cache_.push_back(toJsonData(member.member(i)));
             }
         } else {
-            engine::log("JSONの %s がオブジェクトでない", key.c_str());
+            engine::log("JSONの %s がオブジェクトでない %s", key.c_str(), lastSource_.c_str());
         }
         break;
     }
     return cache_;
 }
 
+std::vector<std::string> JsonSplit::getSourcesOf(const std::string& key) const {
+    std::vector<std::string> sources;
+    for (std::size_t d = 0; d < documents_->list.size(); ++d) {
+        const engine::JsonValue root = documents_->list[d]->root();
+        for (std::size_t i = 0; i < root.memberCount(); ++i) {
+            if (root.member(i).name == key) {
+                sources.push_back(documents_->sources[d]);
+            }
+        }
+    }
+    return sources;
+}
+
 void JsonSplit::deleteJsonFile() {
     documents_->list.clear();
+    documents_->sources.clear();
+    lastSource_.clear();
 }
 
 std::size_t JsonSplit::getDocumentCount() const {

@@ -47,6 +47,11 @@ public:
     // The fields, in file order, of the member `key` of the first document that has one; empty
     // when none has it. With no document at all the last answer is given again (logged).
     std::vector<JSON_DATA> getJsonData(const std::string& key);
+    // The file the last getJsonData answer came from; empty when no document had the key.
+    const std::string& getLastSource() const { return lastSource_; }
+    // Every file holding a member named `key`, once per member (a file repeats when the key
+    // does), in the order opened. Linear in the members of all documents.
+    std::vector<std::string> getSourcesOf(const std::string& key) const;
     // Frees every parsed document.
     void deleteJsonFile();
     std::size_t getDocumentCount() const;
@@ -55,6 +60,7 @@ private:
     struct Documents;
     std::unique_ptr<Documents> documents_;
     std::vector<JSON_DATA> cache_;
+    std::string lastSource_;
 };
 
 } // namespace lib::tool
