@@ -42,11 +42,15 @@ GamePointStar* GameAddStarPoint::findPointStar() const {
     return childByTag<GamePointStar>(scene, data::GameTag::GAME_CLASS_INFO_POINT_STAR);
 }
 
-void GameAddStarPoint::updateData(int points) {
+void GameAddStarPoint::payPending(int points) {
     writeIntegerData(DataKey::DATAKEY_INT_POINT_HAMSTER_ADD, 0);
     int balance =
         addPointLimited(getRead()->readIntegerData(DataKey::DATAKEY_INT_POINT_HAMSTER), points);
     writeIntegerData(DataKey::DATAKEY_INT_POINT_HAMSTER, balance);
+}
+
+void GameAddStarPoint::updateData(int points) {
+    payPending(points);
     updateInfo(points);
 }
 
@@ -88,7 +92,15 @@ void GameAddStarPoint::updateGame(float seconds) {
         return;
     }
     int points = getRead()->readIntegerData(DataKey::DATAKEY_INT_POINT_HAMSTER_ADD);
-    if (points <= 0 || running_) {
+    if (points <= 0) {
+        return;
+    }
+    if (running_) {
+        // Pending points are replaced by the next catch, so they must not wait for the jump to
+        // end: a camera tapped within that second would throw them away. They are paid now and
+        // the balance shows them when the jump ends.
+        engine::log("追加POINT:%d", points);
+        payPending(points);
         return;
     }
     resetConfirm(CONFIRM_END_ACTION);

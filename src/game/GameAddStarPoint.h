@@ -20,6 +20,8 @@ public:
     // Clears the pending points and adds them to the stored balance (held to MAX_TOTAL_POINT),
     // then shows "+points".
     void updateData(int points);
+    // Moves `points` from the pending key into the balance, held to the largest total.
+    void payPending(int points);
     void updateInfo(int points) override;
     using BaseTextSprite::updateInfo;
     // The jump and fade of the glyphs, ending in endAction.

@@ -79,20 +79,23 @@ TEST_F(GamePointTest, NothingOrLessIsNeverAdded) {
     }
 }
 
-TEST_F(GamePointTest, PointsArrivingDuringTheJumpAreAddedAfterIt) {
+TEST_F(GamePointTest, PointsArrivingDuringTheJumpArePaidAtOnceAndShownAfterIt) {
     enterHome();
     setPending(100);
     step();
     step(10);
     setPending(50);
-    step(30);
-    EXPECT_EQ(balance(), 100);
-    EXPECT_EQ(pending(), 50);
-    stepThroughAnimation();
+    step();
     EXPECT_EQ(balance(), 150);
     EXPECT_EQ(pending(), 0);
+    // The next catch replaces the pending points; the earlier ones are already in the balance.
+    setPending(30);
+    step();
+    EXPECT_EQ(balance(), 180);
+    EXPECT_EQ(pending(), 0);
     stepThroughAnimation();
-    EXPECT_EQ(balanceLabel()->getNumData(), 150);
+    stepThroughAnimation();
+    EXPECT_EQ(balanceLabel()->getNumData(), 180);
 }
 
 TEST_F(GamePointTest, LeavingPlayMidJumpLeavesLaterPointsForTheReturn) {
