@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the whole game with the player bot, from a fresh store to the home screen after the
-# staff roll, headless, and prints the pacing table and the wall time. Takes an hour or so, so it
+# staff roll, headless, and prints the pacing table and the wall time. Takes a few minutes, so it
 # is run by hand, not by the tests. The store, the game's log and the table as CSV stay in a new
 # folder of the temporary directory, whose path is printed. Extra arguments go to hamcam (for
 # example --autoplay-offers accept or --seed N).
