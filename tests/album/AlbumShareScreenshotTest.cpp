@@ -120,6 +120,7 @@ TEST_F(AlbumShareScreenshotTest, TheGridAndTheOpenPanelDrawNoMissingPicture) {
     keep("album-panel.png");
     EXPECT_EQ(placeholders(runningLayer()), 0);
     EXPECT_FALSE(log().contains("not found"));
+    EXPECT_TRUE(noPlaceholders());
 }
 
 TEST_F(AlbumShareScreenshotTest, TheSharedPictureShowsThePanelWithTheCreditAndNoneOfItsButtons) {

@@ -44,6 +44,7 @@ TEST_F(EndingScreenshotTest, EveryPictureOfTheEndingAndTheStaffRollIsFound) {
         EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;
         EXPECT_EQ(line.find("アニメの絵がない"), std::string::npos) << line;
     }
+    EXPECT_TRUE(noPlaceholders());
 }
 
 } // namespace

@@ -89,6 +89,7 @@ TEST_F(GrowScreenshotTest, OpenClosedAndTopLevelPagesDrawEveryPictureTheyName) {
     for (const std::string& line : log().lines()) {
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;
     }
+    EXPECT_TRUE(noPlaceholders());
     // The silhouette is far darker than the golden hamster on the same spot.
     EXPECT_LT(closed.brightness(320, 530, 60), open.brightness(320, 530, 60) - 60);
     // Above and beside the same hamster, the top-level shine's rays cover much of the backdrop.

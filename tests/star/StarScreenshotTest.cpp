@@ -24,6 +24,7 @@ protected:
             EXPECT_EQ(line.find("not found"), std::string::npos) << line;
             EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;
         }
+        EXPECT_TRUE(noPlaceholders());
     }
 };
 

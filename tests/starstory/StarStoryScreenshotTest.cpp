@@ -69,6 +69,7 @@ TEST_F(StarStoryScreenshotTest, EveryStoryDrawsItsOwnPicturesAndNoPlaceholder) {
         }
     }
     EXPECT_FALSE(log().contains("not found"));
+    EXPECT_TRUE(noPlaceholders());
 }
 
 } // namespace
