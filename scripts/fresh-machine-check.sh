@@ -224,11 +224,12 @@ allowed_cpus() {
 cpus="$(allowed_cpus | head -n "$cores" | paste -sd, -)"
 [ -n "$cpus" ] || cpus=0
 
-# The newcomer's shell: root, a clean environment, the build held to $cores cores.
+# The newcomer's shell: root, a clean environment, the build held to $cores cores. The sanitizer
+# pass and the fuzzers already ran on the host; here the point is the set-up, so they are left out.
 inside() {
     taskset -c "$cpus" chroot "$chroot_dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        HAMCAM_SKIP_SANITIZERS=1 /bin/bash -c "cd /root/hamcam && $1"
+        HAMCAM_SKIP_SANITIZERS=1 HAMCAM_SKIP_FUZZ=1 /bin/bash -c "cd /root/hamcam && $1"
 }
 install_deps() { inside "bash scripts/install-deps.sh"; }
 step install fetches install_deps
