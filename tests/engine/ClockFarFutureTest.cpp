@@ -1,13 +1,12 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "support/TimeZoneScope.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 
 namespace {
@@ -18,25 +17,10 @@ namespace clk = engine::clock;
 // clock are put back afterwards.
 class ClockFarFutureTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) {
-            savedTz_ = tz;
-        }
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    void TearDown() override {
-        clk::useSystemClock();
-        if (savedTz_) {
-            setenv("TZ", savedTz_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
+    void TearDown() override { clk::useSystemClock(); }
 
 private:
-    std::optional<std::string> savedTz_;
+    hamcam::test::TimeZoneScope zone_{"UTC0"};
 };
 
 TEST_F(ClockFarFutureTest, DatesPast2038ReadAsTheirWholeSecondsAndBreakDownAgain) {

@@ -1,12 +1,12 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "support/TimeZoneScope.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <limits>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -17,25 +17,10 @@ namespace clk = engine::clock;
 // Runs each test in a fixed zone (Japan, no summer time) and leaves the clock as it found it.
 class ClockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) {
-            savedTz_ = tz;
-        }
-        setenv("TZ", "JST-9", 1);
-        tzset();
-    }
-    void TearDown() override {
-        clk::useSystemClock();
-        if (savedTz_) {
-            setenv("TZ", savedTz_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
+    void TearDown() override { clk::useSystemClock(); }
 
 private:
-    std::optional<std::string> savedTz_;
+    hamcam::test::TimeZoneScope zone_{"JST-9"};
 };
 
 // 2026-01-01T00:00:00 in Japan.
