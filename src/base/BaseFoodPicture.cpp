@@ -1,11 +1,9 @@
-#include "harvest/HarvestPictureLabel.h"
+#include "base/BaseFoodPicture.h"
 
 #include "data/HamsterBridgeData.h"
 #include "engine/Sprite.h"
 
-namespace harvest {
-
-void HarvestPictureLabel::setInitData(BaseBridgeData* data) {
+void BaseFoodPicture::setInitData(BaseBridgeData* data) {
     auto* food = dynamic_cast<data::HamsterBridgeData*>(data);
     if (food == nullptr) {
         return;
@@ -19,5 +17,3 @@ void HarvestPictureLabel::setInitData(BaseBridgeData* data) {
         addChild(picture_);
     }
 }
-
-} // namespace harvest
