@@ -2,7 +2,10 @@
 
 #include "data/StarStoryTag.h"
 #include "data/State.h"
+#include "engine/ActionComposites.h"
+#include "engine/ActionInstants.h"
 #include "engine/ActionIntervals.h"
+#include "engine/Sprite.h"
 #include "starstory/Star3BonusPointLabel.h"
 
 namespace starstory3 {
@@ -16,6 +19,14 @@ constexpr float kFadeSeconds = 0.3f;
 std::vector<engine::FiniteTimeAction*> createBannerFade(float holdSeconds) {
     return {engine::FadeTo::create(0, 0), engine::FadeIn::create(kFadeSeconds),
             engine::DelayTime::create(holdSeconds), engine::FadeOut::create(kFadeSeconds)};
+}
+
+void playBanner(engine::Sprite* picture, float holdSeconds, const std::function<void()>& done) {
+    picture->setVisible(true);
+    picture->setOpacity(0);
+    std::vector<engine::FiniteTimeAction*> steps = createBannerFade(holdSeconds);
+    steps.push_back(engine::CallFunc::create(done));
+    picture->runAction(engine::Sequence::create(steps));
 }
 
 float bannerFadeSeconds(float holdSeconds) {

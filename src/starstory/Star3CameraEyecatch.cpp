@@ -6,7 +6,6 @@
 #include "data/StarStoryTag.h"
 #include "data/State.h"
 #include "engine/ActionComposites.h"
-#include "engine/ActionInstants.h"
 #include "engine/Sprite.h"
 #include "lib/SingletonReadSaveData.h"
 #include "lib/Sound.h"
@@ -60,11 +59,7 @@ void Star3CameraEyecatch::createEyecatchAction(engine::Sprite* sprite) {
         endEyecatchAction();
         return;
     }
-    sprite->setVisible(true);
-    sprite->setOpacity(0);
-    std::vector<engine::FiniteTimeAction*> steps = createBannerFade(HOLD_SEC);
-    steps.push_back(engine::CallFunc::create([this] { endEyecatchAction(); }));
-    sprite->runAction(engine::Sequence::create(steps));
+    playBanner(sprite, HOLD_SEC, [this] { endEyecatchAction(); });
     if (place_ != nullptr) {
         place_->runAction(engine::Sequence::create(createBannerFade(HOLD_SEC)));
     }

@@ -5,8 +5,6 @@
 #include "data/SoundData.h"
 #include "data/StarStoryTag.h"
 #include "data/State.h"
-#include "engine/ActionComposites.h"
-#include "engine/ActionInstants.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "lib/SingletonChangeScene.h"
@@ -46,11 +44,7 @@ void Star3FireSuccessEyecatch::createEyecatchAction(engine::Sprite* sprite) {
         endEyecatchAction();
         return;
     }
-    sprite->setVisible(true);
-    sprite->setOpacity(0);
-    std::vector<engine::FiniteTimeAction*> steps = createBannerFade(HOLD_SEC);
-    steps.push_back(engine::CallFunc::create([this] { endEyecatchAction(); }));
-    sprite->runAction(engine::Sequence::create(steps));
+    playBanner(sprite, HOLD_SEC, [this] { endEyecatchAction(); });
     addBannerBonus(this, -70, -27, bonus_, HOLD_SEC);
 }
 
