@@ -31,10 +31,6 @@ constexpr int kNone = -1;
 // content that set it).
 constexpr int kSlack = 2;
 
-int frames(double seconds) {
-    return static_cast<int>(std::lround(seconds * 60.0));
-}
-
 // Where each hamster comes to rest on the 640 x 960 screen, and which panel makes it wiggle.
 struct HamsterRow {
     engine::Vec2 rest;
@@ -76,7 +72,7 @@ protected:
             ADD_FAILURE() << "the ending has no managers";
             return t;
         }
-        for (int frame = 0; frame < frames(60); ++frame) {
+        for (int frame = 0; frame < HeadlessEngine::framesIn(60); ++frame) {
             record(t, frame, hamsters, panels);
             if (state() != State::FLOW_ENDING_START) {
                 t.staffRoll = frame;
@@ -127,7 +123,7 @@ protected:
             SCOPED_TRACE("hamster " + std::to_string(i));
             ASSERT_NE(t.created[i], kNone);
             ASSERT_NE(t.arrived[i], kNone);
-            EXPECT_NEAR(t.arrived[i] - t.created[i], frames(0.8), kSlack);
+            EXPECT_NEAR(t.arrived[i] - t.created[i], HeadlessEngine::framesIn(0.8), kSlack);
             EXPECT_NEAR(t.arrivedAt[i].x, kHamsterRows[i].rest.x, 0.5f);
             EXPECT_NEAR(t.arrivedAt[i].y, kHamsterRows[i].rest.y, 0.5f);
             if (i > 0) {
@@ -144,11 +140,13 @@ protected:
         for (int p = 1; p < kPanels; ++p) {
             SCOPED_TRACE("panel " + std::to_string(p));
             ASSERT_NE(t.shown[p], kNone);
-            EXPECT_NEAR(t.shown[p] - t.shown[p - 1], frames(kPanelSeconds[p - 1]), kSlack);
+            EXPECT_NEAR(t.shown[p] - t.shown[p - 1], HeadlessEngine::framesIn(kPanelSeconds[p - 1]),
+                        kSlack);
         }
         ASSERT_NE(t.staffRoll, kNone) << "the staff roll never started";
-        EXPECT_NEAR(t.staffRoll - t.shown[kPanels - 1], frames(kPanelSeconds[kPanels - 1]), kSlack);
-        EXPECT_NEAR(t.staffRoll - t.shown[0], frames(23.2), kSlack * kPanels);
+        EXPECT_NEAR(t.staffRoll - t.shown[kPanels - 1],
+                    HeadlessEngine::framesIn(kPanelSeconds[kPanels - 1]), kSlack);
+        EXPECT_NEAR(t.staffRoll - t.shown[0], HeadlessEngine::framesIn(23.2), kSlack * kPanels);
         // Seen only once the last panel's time is up, in the frame the staff roll starts.
         EXPECT_EQ(t.endSeen, t.staffRoll);
         // Each hamster wiggles first while the panel that tells of it is up.
@@ -190,10 +188,10 @@ TEST_F(EndingSceneTest, AWiggleLastsWholeCyclesCoveringItsPanel) {
 TEST_F(EndingSceneTest, TheStaffRollFollowsAndLeadsHomeWithTheEndingSeen) {
     Timeline t = play();
     ASSERT_NE(t.staffRoll, kNone);
-    ASSERT_TRUE(stepUntilState(State::FLOW_STAFFROLL_START, frames(1)));
+    ASSERT_TRUE(stepUntilState(State::FLOW_STAFFROLL_START, HeadlessEngine::framesIn(1)));
     EXPECT_NE(runningLayerAs<staffroll::StaffRollScene>(), nullptr);
-    ASSERT_TRUE(stepUntilState(State::FLOW_GAME_CREATE_CLASS, frames(15)));
-    ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, frames(2)));
+    ASSERT_TRUE(stepUntilState(State::FLOW_GAME_CREATE_CLASS, HeadlessEngine::framesIn(15)));
+    ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, HeadlessEngine::framesIn(2)));
     EXPECT_NE(runningLayerAs<game::GameScene>(), nullptr);
     EXPECT_TRUE(store().getBool(DataKey::DATAKEY_BOOL_ENDING_END));
 }

@@ -15,10 +15,6 @@ namespace {
 
 using data::GameTag;
 
-int frames(double seconds) {
-    return static_cast<int>(std::lround(seconds * 60.0));
-}
-
 std::time_t at(const char* localTime) {
     bool ok = false;
     const std::time_t t = engine::clock::parseLocalDateTime(localTime, &ok);
@@ -47,7 +43,7 @@ protected:
 
     void playStaffRoll() {
         enter(SceneId::SCENE_STAFFROLL, State::FLOW_STAFFROLL_START);
-        ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, frames(16)));
+        ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, HeadlessEngine::framesIn(16)));
     }
 
     // Moves the clock to `localTime` on the home screen and records the fever hamster's pictures
@@ -55,7 +51,7 @@ protected:
     std::vector<Change> watchFever(const char* localTime) {
         std::vector<Change> changes;
         engine::clock::setFakeNow(at(localTime));
-        EXPECT_TRUE(stepUntilState(State::FLOW_GAME_FEVER, frames(2)))
+        EXPECT_TRUE(stepUntilState(State::FLOW_GAME_FEVER, HeadlessEngine::framesIn(2)))
             << "no fever at " << localTime;
         auto* eyecatch = actor<game::FeverEyecatch>(GameTag::GAME_CLASS_EYECATCH_FEVER);
         auto* hamster =
@@ -64,8 +60,8 @@ protected:
             ADD_FAILURE() << "no fever hamster";
             return changes;
         }
-        for (int frame = 0; frame < frames(game::FeverEyecatch::FEVER_MOVE_SEC +
-                                           game::FeverEyecatch::FEVER_VIEW_SEC);
+        for (int frame = 0; frame < HeadlessEngine::framesIn(game::FeverEyecatch::FEVER_MOVE_SEC +
+                                                             game::FeverEyecatch::FEVER_VIEW_SEC);
              ++frame) {
             const std::string& name = hamster->getDanceImage()->getTexture()->getName();
             const std::string picture = name.substr(name.find_last_of('/') + 1);
@@ -74,7 +70,7 @@ protected:
             }
             step();
         }
-        EXPECT_TRUE(stepUntilState(State::FLOW_GAME_START, frames(2)));
+        EXPECT_TRUE(stepUntilState(State::FLOW_GAME_START, HeadlessEngine::framesIn(2)));
         return changes;
     }
 };
@@ -91,8 +87,8 @@ TEST_P(FeverAfterStaffRollTest, TheFeverHamsterDancesWithItsOwnPicturesAndPace) 
     const std::vector<Change> changes = watchFever(c.feverAt);
 
     // Still during the sweep-in, then the two pictures in turn, 0.8 s each.
-    const int pace =
-        frames(game::FeverEyecatch::FEVER_VIEW_SEC / game::FeverAnimationHamster::DANCE_LOOP_NUM);
+    const int pace = HeadlessEngine::framesIn(game::FeverEyecatch::FEVER_VIEW_SEC /
+                                              game::FeverAnimationHamster::DANCE_LOOP_NUM);
     ASSERT_GE(changes.size(), 5u);
     EXPECT_EQ(changes[0].picture, "chara_fever_hamster0.png");
     for (std::size_t i = 1; i < changes.size(); ++i) {
@@ -100,8 +96,8 @@ TEST_P(FeverAfterStaffRollTest, TheFeverHamsterDancesWithItsOwnPicturesAndPace) 
                      std::to_string(changes[i].frame));
         EXPECT_EQ(changes[i].picture,
                   i % 2 == 1 ? "chara_fever_hamster1.png" : "chara_fever_hamster0.png");
-        const int expected =
-            frames(game::FeverEyecatch::FEVER_MOVE_SEC) + pace * static_cast<int>(i);
+        const int expected = HeadlessEngine::framesIn(game::FeverEyecatch::FEVER_MOVE_SEC) +
+                             pace * static_cast<int>(i);
         EXPECT_NEAR(changes[i].frame, expected, 2);
     }
 }

@@ -26,10 +26,6 @@ constexpr int kNone = -1;
 // The credits and the dance start as the scene is built, a frame or two before its play state.
 constexpr int kSlack = 3;
 
-int frames(double seconds) {
-    return static_cast<int>(std::lround(seconds * 60.0));
-}
-
 // The picture file a sprite shows, without its folder.
 std::string pictureOf(const engine::Sprite* sprite) {
     if (sprite == nullptr || sprite->getTexture() == nullptr) {
@@ -78,7 +74,7 @@ protected:
         }
         const std::vector<engine::SettingsStore::Entry> before = store().entries();
         std::string lastPicture;
-        for (int frame = 0; frame < frames(20); ++frame) {
+        for (int frame = 0; frame < HeadlessEngine::framesIn(20); ++frame) {
             if (state() != State::FLOW_STAFFROLL_START) {
                 roll.home = frame;
                 break;
@@ -120,9 +116,10 @@ TEST_F(StaffRollSceneTest, ThreeCreditsOverTwoDancesThenTheHomeScreen) {
     const double cycle = StaffRollLabelContent::CYCLE_SEC;
     for (int n = 0; n < kCredits; ++n) {
         SCOPED_TRACE("credit " + std::to_string(n + 1));
-        EXPECT_NEAR(roll.credits[n].first, frames(cycle * n), kSlack);
+        EXPECT_NEAR(roll.credits[n].first, HeadlessEngine::framesIn(cycle * n), kSlack);
         // 4 s fully shown between a fade-in and a fade-out of 0.3 s each.
-        EXPECT_NEAR(roll.credits[n].fullFrames, frames(StaffRollLabelContent::VIEW_SEC), kSlack);
+        EXPECT_NEAR(roll.credits[n].fullFrames,
+                    HeadlessEngine::framesIn(StaffRollLabelContent::VIEW_SEC), kSlack);
     }
     const std::array<std::set<std::string>, kDances> pictures{{
         {"anime_staffroll_1.png", "anime_staffroll_2.png"},
@@ -134,15 +131,16 @@ TEST_F(StaffRollSceneTest, ThreeCreditsOverTwoDancesThenTheHomeScreen) {
         EXPECT_EQ(d.pictures, pictures[k]);
         // Twelve passes over two pictures: 24 pictures shown, one credit long.
         EXPECT_NEAR(d.pictureChanges, 2 * StaffRollHamsterAnimation::DANCE_LOOP_NUM - 1, 1);
-        EXPECT_NEAR(d.first, frames(cycle * k), kSlack);
+        EXPECT_NEAR(d.first, HeadlessEngine::framesIn(cycle * k), kSlack);
     }
     // The second dance ends with the second credit; its sprite fades out during the third.
-    EXPECT_NEAR(roll.fadedOut, frames(cycle * 2 + StaffRollHamsterAnimation::FADE_SEC), kSlack);
+    EXPECT_NEAR(roll.fadedOut,
+                HeadlessEngine::framesIn(cycle * 2 + StaffRollHamsterAnimation::FADE_SEC), kSlack);
     // Home once the third credit has faded out, not when the dancer stops.
-    EXPECT_NEAR(roll.home, frames(cycle * kCredits), kSlack);
+    EXPECT_NEAR(roll.home, HeadlessEngine::framesIn(cycle * kCredits), kSlack);
     EXPECT_TRUE(roll.storeUnchanged) << "the staff roll writes nothing";
     EXPECT_EQ(state(), State::FLOW_GAME_CREATE_CLASS);
-    ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, frames(2)));
+    ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, HeadlessEngine::framesIn(2)));
     EXPECT_NE(runningLayerAs<game::GameScene>(), nullptr);
 }
 

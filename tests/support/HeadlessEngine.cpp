@@ -114,7 +114,7 @@ void HeadlessEngine::step(int frames, float dt) {
 }
 
 void HeadlessEngine::stepSeconds(double seconds) {
-    step(static_cast<int>(std::lround(seconds * 60.0)));
+    step(framesIn(seconds));
 }
 
 void HeadlessEngine::press(engine::Vec2 point, int id) {

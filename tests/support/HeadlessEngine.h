@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ public:
     void step(int frames, float dt);
     // As many whole frames as fit in `seconds` (rounded to the nearest frame).
     void stepSeconds(double seconds);
+    // The frames `seconds` take, rounded to the nearest frame, as stepSeconds counts them.
+    static int framesIn(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
 
     // Touches in design points, delivered at once (no frame runs in between).
     void press(engine::Vec2 point, int id = 0);
