@@ -4,6 +4,8 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/Transition.h"
 
 namespace engine {
@@ -104,6 +106,7 @@ void Director::leave(Scene* scene, bool cleanup) {
     }
     if (cleanup) {
         scene->cleanup();
+        sceneLeft_ = true;
     }
 }
 
@@ -175,6 +178,7 @@ void Director::finishTransition() {
         }
         if (!transition->keepsOutScene()) {
             out->cleanup();
+            sceneLeft_ = true;
         }
     }
     transition->onExit();
@@ -229,6 +233,13 @@ void Director::mainLoop(float dt) {
     ++totalFrames_;
     inFrame_ = false;
     AutoreleasePool::drain();
+    if (sceneLeft_) {
+        // The next screen was built before the switch, so what both show is still in use and
+        // stays; a picture dropped here is read from its file again if a later screen wants it.
+        sceneLeft_ = false;
+        SpriteFrameCache::instance().removeUnusedSheets();
+        TextureCache::instance().removeUnusedTextures();
+    }
     frameTimes_.update = seconds(updated - start) + seconds(FrameClock::now() - drawn);
     frameTimes_.draw = seconds(drawn - updated) - presentSeconds_;
     frameTimes_.present = presentSeconds_;

@@ -288,4 +288,43 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     }
 }
 
+void SpriteFrameCache::removeUnusedSheets() {
+    const TextureCache& textures = TextureCache::instance();
+    for (auto sheet = sheets_.begin(); sheet != sheets_.end();) {
+        Texture2D* picture = nullptr;
+        int framesOnPicture = 0;
+        bool inUse = false;
+        for (const std::string& name : sheet->second) {
+            auto found = frames_.find(name);
+            if (found == frames_.end()) {
+                continue;
+            }
+            const SpriteFrame* frame = found->second.get();
+            if (frame->getReferenceCount() > 1) {
+                inUse = true;
+                break;
+            }
+            if (picture == nullptr) {
+                picture = frame->getTexture();
+            } else if (frame->getTexture() != picture) {
+                inUse = true; // the name was taken over by another sheet's frame
+                break;
+            }
+            ++framesOnPicture;
+        }
+        if (!inUse && picture != nullptr) {
+            const bool cached = textures.textureForKey(picture->getName()) == picture;
+            inUse = picture->getReferenceCount() > framesOnPicture + (cached ? 1 : 0);
+        }
+        if (inUse) {
+            ++sheet;
+            continue;
+        }
+        for (const std::string& name : sheet->second) {
+            frames_.erase(name);
+        }
+        sheet = sheets_.erase(sheet);
+    }
+}
+
 } // namespace engine

@@ -4,6 +4,9 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "support/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,35 @@ TEST_F(DirectorTest, AReplacedSceneIsFreedWithEverythingInIt) {
     director.replaceScene(engine::Scene::create());
     step();
     EXPECT_EQ(liveCount(), before);
+}
+
+TEST_F(DirectorTest, PicturesOfAReplacedSceneLeaveTheCachesAtTheEndOfThatFrame) {
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    // A scene showing one picture and one sprite-sheet frame.
+    auto sceneShowing = [&frames](const char* picture) {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::Sprite::create(picture));
+        frames.addSpriteFramesWithFile("button_common.plist");
+        scene->addChild(engine::Sprite::createWithSpriteFrameName("button_commonbar_game_on.png"));
+        return scene;
+    };
+    runScene(sceneShowing("back_game.jpg"));
+    step();
+    director.pushScene(sceneShowing("back_harvest.jpg"));
+    step(2);
+    EXPECT_NE(textures.textureForKey("back_game.jpg"), nullptr) << "covered, not gone";
+
+    director.popScene();
+    step();
+    EXPECT_EQ(textures.textureForKey("back_harvest.jpg"), nullptr);
+    EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded("button_common.plist")) << "still shown";
+
+    director.replaceScene(engine::Scene::create());
+    step();
+    EXPECT_EQ(textures.textureForKey("back_game.jpg"), nullptr);
+    EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded("button_common.plist"));
+    EXPECT_EQ(textures.textureForKey("button_common.png"), nullptr);
 }
 
 TEST_F(DirectorTest, APushedSceneCoversTheOldOneWhichStandsStillUntilPopped) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 using rendertest::DrawingTest;
@@ -194,4 +195,59 @@ TEST_F(SpriteFrameCacheTest, RemovingASheetsFramesLetsItLoadAgain) {
     EXPECT_FALSE(cache().isSpriteFramesWithFileLoaded("sheet.plist"));
     cache().addSpriteFramesWithFile("sheet.plist");
     EXPECT_NE(cache().findSpriteFrame("plain.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, ASheetNothingShowsIsDroppedAndReadAgainOnItsNextLoad) {
+    // What may still show the sheet when the caches are swept.
+    struct Case {
+        const char* name;
+        std::function<RefPtr<Ref>()> hold;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing", [] { return RefPtr<Ref>(); }, false},
+        {"a sprite of one frame",
+         [] { return RefPtr<Ref>(Sprite::createWithSpriteFrameName("turned.png")); }, true},
+        {"a held frame",
+         [] { return RefPtr<Ref>(SpriteFrameCache::instance().findSpriteFrame("plain.png")); },
+         true},
+        {"a sprite of the whole sheet picture",
+         [] { return RefPtr<Ref>(Sprite::create("sheet.png")); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cache().addSpriteFramesWithFile("sheet.plist");
+        RefPtr<Ref> holder = c.hold();
+        AutoreleasePool::drain();
+        cache().removeUnusedSheets();
+        TextureCache::instance().removeUnusedTextures();
+        EXPECT_EQ(cache().isSpriteFramesWithFileLoaded("sheet.plist"), c.kept);
+        EXPECT_EQ(cache().findSpriteFrame("plain.png") != nullptr, c.kept);
+        EXPECT_EQ(TextureCache::instance().textureForKey("sheet.png") != nullptr, c.kept);
+
+        holder = RefPtr<Ref>();
+        cache().removeUnusedSheets();
+        EXPECT_FALSE(cache().isSpriteFramesWithFileLoaded("sheet.plist"));
+        cache().addSpriteFramesWithFile("sheet.plist");
+        ASSERT_NE(cache().findSpriteFrame("plain.png"), nullptr) << "read again";
+        cache().removeSpriteFrames();
+        TextureCache::instance().removeAllTextures();
+    }
+}
+
+TEST_F(SpriteFrameCacheTest, ASheetWhoseFrameNameAnotherSheetTookOverIsKept) {
+    cache().addSpriteFramesWithFile("sheet.plist");
+    // The same frame name on another picture: the first sheet's names now point at two pictures,
+    // and erasing them would take a frame that is not its own.
+    cache().addSpriteFramesWithFile(writeSheet("other.plist",
+                                               "<key>plain.png</key><dict><key>frame</key>"
+                                               "<string>{{0,0},{4,2}}</string><key>offset</key>"
+                                               "<string>{0,0}</string><key>sourceSize</key>"
+                                               "<string>{4,2}</string></dict>",
+                                               "<key>metadata</key><dict><key>textureFileName"
+                                               "</key><string>bar.png</string></dict>"));
+    ASSERT_EQ(cache().findSpriteFrame("plain.png")->getTexture()->getName(), "bar.png");
+    cache().removeUnusedSheets();
+    EXPECT_TRUE(cache().isSpriteFramesWithFileLoaded("sheet.plist"));
+    EXPECT_NE(cache().findSpriteFrame("turned.png"), nullptr);
 }

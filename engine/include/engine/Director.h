@@ -26,6 +26,8 @@ class TransitionScene;
 // of the frame's updates, so a switch from inside an update, a call-back or a touch handler is
 // safe. A replaced or popped scene gets onExit and cleanup; a scene covered by a pushed one gets
 // onExit only and stands still (no updates, no actions, no touches) until it is popped back to.
+// At the end of a frame that let a scene go, the sprite sheets and pictures nothing shows any more
+// leave their caches, so memory holds what the screens alive use rather than every screen seen.
 class Director {
 public:
     static Director& instance();
@@ -140,6 +142,8 @@ private:
     std::vector<PendingSwitch> pending_;
     bool applying_ = false;
     bool inFrame_ = false;
+    // A scene was cleaned up this frame: its pictures may be free once the pool is drained.
+    bool sceneLeft_ = false;
 
     double animationInterval_ = 1.0 / 60.0;
     bool animating_ = true;

@@ -39,6 +39,11 @@ public:
     void removeSpriteFrames();
     // Drops frames nothing but the cache holds.
     void removeUnusedSpriteFrames();
+    // Drops every sheet that nothing shows: none of its frames is held outside the cache and its
+    // picture is held by nothing but the caches and those frames. Such a sheet counts as not
+    // loaded, so the next addSpriteFramesWithFile reads it again. Sheets sharing a frame name
+    // with another are kept. Cost: one pass over the loaded frames.
+    void removeUnusedSheets();
     std::size_t size() const { return frames_.size(); }
 
 private:
