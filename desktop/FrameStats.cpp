@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,10 @@ namespace {
 
 constexpr double kStep = 10e-6;
 constexpr std::size_t kSteps = 10000; // up to 100 ms; longer frames count in the last step
+
+// Taken while the program's statics are set up, before main: the nearest this code gets to the
+// moment the program was started.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
 
 std::string demangled(const char* name) {
     int status = 0;
@@ -34,6 +39,7 @@ struct FrameStats::Screen {
     std::uint64_t frames = 0;
     std::uint64_t worstWrites = 0;
     std::uint64_t worstSyncs = 0;
+    double firstEndedAt = 0;
     struct Histogram {
         std::vector<std::uint32_t> steps = std::vector<std::uint32_t>(kSteps, 0);
         double max = 0;
@@ -59,6 +65,7 @@ void FrameStats::start() {
         frame.seconds[Work] = times.update + times.draw + times.present;
         frame.storeWrites = times.storeWrites;
         frame.storeSyncs = times.storeSyncs;
+        frame.endedAt = secondsSinceStart();
         record(screenName(director.getRunningScene()), frame);
     });
 }
@@ -107,6 +114,9 @@ const FrameStats::Screen* FrameStats::find(const std::string& name) const {
 
 void FrameStats::record(const std::string& name, const Frame& frame) {
     Screen& s = screen(name);
+    if (s.frames == 0) {
+        s.firstEndedAt = frame.endedAt;
+    }
     ++s.frames;
     s.worstWrites = std::max(s.worstWrites, frame.storeWrites);
     s.worstSyncs = std::max(s.worstSyncs, frame.storeSyncs);
@@ -165,16 +175,26 @@ std::uint64_t FrameStats::worstStoreSyncs(const std::string& name) const {
     return s != nullptr ? s->worstSyncs : 0;
 }
 
+double FrameStats::firstFrameEndedAt(const std::string& name) const {
+    const Screen* s = find(name);
+    return s != nullptr ? s->firstEndedAt : 0;
+}
+
+double FrameStats::secondsSinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
+}
+
 void FrameStats::print(std::ostream& out) const {
     static constexpr const char* kNames[kMeasures] = {"update", "draw", "present", "work"};
     out << "frame stats (ms: median / 95th percentile / max; store: most writes and syncs in one "
-           "frame)\n";
+           "frame; first: the end of the screen's first frame, in seconds since the start)\n";
     for (const auto& s : screens_) {
         char line[160];
-        std::snprintf(line, sizeof line, "%s: %llu frames, store %llu writes %llu syncs\n",
+        std::snprintf(line, sizeof line,
+                      "%s: %llu frames, store %llu writes %llu syncs, first %.3f s\n",
                       s->name.c_str(), static_cast<unsigned long long>(s->frames),
                       static_cast<unsigned long long>(s->worstWrites),
-                      static_cast<unsigned long long>(s->worstSyncs));
+                      static_cast<unsigned long long>(s->worstSyncs), s->firstEndedAt);
         out << line;
         for (int m = 0; m < kMeasures; ++m) {
             const Summary sum = summary(s->name, static_cast<Measure>(m));

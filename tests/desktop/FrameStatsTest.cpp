@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using desktop::FrameStats;
 
 FrameStats::Frame frameOf(double updateMs, double drawMs, double presentMs,
-                          std::uint64_t writes = 0, std::uint64_t syncs = 0) {
+                          std::uint64_t writes = 0, std::uint64_t syncs = 0, double endedAt = 0) {
     FrameStats::Frame frame;
     frame.seconds[FrameStats::Update] = updateMs / 1e3;
     frame.seconds[FrameStats::Draw] = drawMs / 1e3;
@@ -33,6 +33,7 @@ FrameStats::Frame frameOf(double updateMs, double drawMs, double presentMs,
     frame.seconds[FrameStats::Work] = (updateMs + drawMs + presentMs) / 1e3;
     frame.storeWrites = writes;
     frame.storeSyncs = syncs;
+    frame.endedAt = endedAt;
     return frame;
 }
 
@@ -50,8 +51,8 @@ TEST(FrameStatsTest, MedianPercentileAndMaximumPerScreenAndMeasure) {
         const int drawMs = (i * 37) % 100 + 1;
         stats.record("game::GameScene", frameOf(0.5, drawMs, i == 60 ? 150.0 : 0.2));
     }
-    stats.record("harvest::HarvestScene", frameOf(2, 3, 0.1, 12, 1));
-    stats.record("harvest::HarvestScene", frameOf(4, 5, 0.1, 3, 1));
+    stats.record("harvest::HarvestScene", frameOf(2, 3, 0.1, 12, 1, 2.25));
+    stats.record("harvest::HarvestScene", frameOf(4, 5, 0.1, 3, 1, 2.5));
     stats.record("game::GameScene", frameOf(0.5, 50, 0.2, 2, 1));
 
     EXPECT_EQ(stats.screens(),
@@ -78,11 +79,13 @@ TEST(FrameStatsTest, MedianPercentileAndMaximumPerScreenAndMeasure) {
     EXPECT_EQ(stats.worstStoreWrites("harvest::HarvestScene"), 12u);
     EXPECT_EQ(stats.worstStoreSyncs("harvest::HarvestScene"), 1u);
     EXPECT_EQ(stats.worstStoreWrites("game::GameScene"), 2u);
+    EXPECT_DOUBLE_EQ(stats.firstFrameEndedAt("harvest::HarvestScene"), 2.25);
 
     std::ostringstream out;
     stats.print(out);
-    EXPECT_NE(out.str().find("harvest::HarvestScene: 2 frames, store 12 writes 1 syncs"),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("harvest::HarvestScene: 2 frames, store 12 writes 1 syncs, first 2.250 s"),
+        std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("  present     0.205    0.205  150.000"), std::string::npos)
         << out.str();
