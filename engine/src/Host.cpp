@@ -144,8 +144,18 @@ bool Host::runFrame() {
             engine::clock::advanceFake(elapsed);
         }
         dt = std::clamp(static_cast<float>(elapsed), 0.0f, kMaxWindowStep);
-    } else if (engine::clock::isFake()) {
-        engine::clock::advanceFake(kFrameStep);
+    } else {
+        // SDL turns SIGINT and SIGTERM into a quit event; without a window nothing else reads
+        // the queue, and a headless run could not be stopped from its terminal.
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT) == SDL_TRUE) {
+            SDL_FlushEvent(SDL_QUIT);
+            quitRequested_ = true;
+            return false;
+        }
+        if (engine::clock::isFake()) {
+            engine::clock::advanceFake(kFrameStep);
+        }
     }
     Director::instance().mainLoop(dt);
     ++frames_;
