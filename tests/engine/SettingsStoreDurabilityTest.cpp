@@ -192,8 +192,14 @@ TEST_F(SettingsStoreDurabilityTest, KillDuringWritesLosesNoCommittedWrite) {
         close(fds[0]);
         totalAcked += acked;
 
-        // The file as the kill left it, log included, is sound.
-        EXPECT_TRUE(fileIntegrityOk(path)) << "round " << round;
+        // The file as the kill left it, log included, is sound. A kill before the first
+        // writer made the file leaves none, which is sound too (the store makes it on open).
+        if (fs::exists(path)) {
+            EXPECT_TRUE(fileIntegrityOk(path)) << "round " << round;
+        } else {
+            EXPECT_EQ(round, 1) << "a later round's file went missing";
+            EXPECT_EQ(acked, 0);
+        }
         engine::LogCapture capture;
         SettingsStore s;
         ASSERT_TRUE(s.open(path));
