@@ -235,10 +235,11 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::drain();
     if (sceneLeft_) {
         // The next screen was built before the switch, so what both show is still in use and
-        // stays; a picture dropped here is read from its file again if a later screen wants it.
+        // stays. Unused sheets go (their lists are cheap to read again); unused pictures stay
+        // within the cache's budget, so going back and forth between two screens reads no file.
         sceneLeft_ = false;
         SpriteFrameCache::instance().removeUnusedSheets();
-        TextureCache::instance().removeUnusedTextures();
+        TextureCache::instance().trimUnusedTextures();
     }
     frameTimes_.update = seconds(updated - start) + seconds(FrameClock::now() - drawn);
     frameTimes_.draw = seconds(drawn - updated) - presentSeconds_;

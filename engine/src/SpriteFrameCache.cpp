@@ -292,7 +292,7 @@ void SpriteFrameCache::removeUnusedSheets() {
     const TextureCache& textures = TextureCache::instance();
     for (auto sheet = sheets_.begin(); sheet != sheets_.end();) {
         Texture2D* picture = nullptr;
-        int framesOnPicture = 0;
+        unsigned framesOnPicture = 0;
         bool inUse = false;
         for (const std::string& name : sheet->second) {
             auto found = frames_.find(name);
@@ -314,7 +314,7 @@ void SpriteFrameCache::removeUnusedSheets() {
         }
         if (!inUse && picture != nullptr) {
             const bool cached = textures.textureForKey(picture->getName()) == picture;
-            inUse = picture->getReferenceCount() > framesOnPicture + (cached ? 1 : 0);
+            inUse = picture->getReferenceCount() > framesOnPicture + (cached ? 1u : 0u);
         }
         if (inUse) {
             ++sheet;

@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -100,6 +103,7 @@ Texture2D* TextureCache::textureForKey(const std::string& name) const {
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.get() == texture) {
+            unusedSince_.erase(it->first);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -109,19 +113,73 @@ void TextureCache::removeTexture(Texture2D* texture) {
 
 void TextureCache::removeTextureForKey(const std::string& name) {
     textures_.erase(name);
+    unusedSince_.erase(name);
 }
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    unusedSince_.clear();
 }
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->getReferenceCount() == 1) {
+            unusedSince_.erase(it->first);
             it = textures_.erase(it);
         } else {
             ++it;
         }
+    }
+}
+
+namespace {
+std::size_t pixelBytes(const Texture2D& texture) {
+    return static_cast<std::size_t>(texture.getPixelsWide()) *
+           static_cast<std::size_t>(texture.getPixelsHigh()) * 4u;
+}
+} // namespace
+
+std::size_t TextureCache::unusedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : textures_) {
+        if (texture->getReferenceCount() == 1) {
+            bytes += pixelBytes(*texture);
+        }
+    }
+    return bytes;
+}
+
+void TextureCache::trimUnusedTextures() {
+    ++trims_;
+    struct Unused {
+        std::uint64_t since;
+        std::size_t bytes;
+        const std::string* name;
+    };
+    std::vector<Unused> unused;
+    std::size_t total = 0;
+    for (const auto& [name, texture] : textures_) {
+        if (texture->getReferenceCount() > 1) {
+            unusedSince_.erase(name); // shown again: its clock starts anew when it goes
+            continue;
+        }
+        const std::uint64_t since = unusedSince_.try_emplace(name, trims_).first->second;
+        unused.push_back(Unused{since, pixelBytes(*texture), &name});
+        total += unused.back().bytes;
+    }
+    if (total <= unusedBudget_) {
+        return;
+    }
+    std::stable_sort(unused.begin(), unused.end(),
+                     [](const Unused& a, const Unused& b) { return a.since < b.since; });
+    for (const Unused& u : unused) {
+        if (total <= unusedBudget_) {
+            break;
+        }
+        total -= u.bytes;
+        const std::string name = *u.name; // the key goes with the entry
+        unusedSince_.erase(name);
+        textures_.erase(name);
     }
 }
 

@@ -80,6 +80,9 @@ TEST_F(DirectorTest, AReplacedSceneIsFreedWithEverythingInIt) {
 TEST_F(DirectorTest, PicturesOfAReplacedSceneLeaveTheCachesAtTheEndOfThatFrame) {
     engine::TextureCache& textures = engine::TextureCache::instance();
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    // No room for unused pictures, so each one goes as soon as nothing shows it.
+    const std::size_t budget = textures.unusedBudget();
+    textures.setUnusedBudget(0);
     // A scene showing one picture and one sprite-sheet frame.
     auto sceneShowing = [&frames](const char* picture) {
         engine::Scene* scene = engine::Scene::create();
@@ -104,6 +107,21 @@ TEST_F(DirectorTest, PicturesOfAReplacedSceneLeaveTheCachesAtTheEndOfThatFrame) 
     EXPECT_EQ(textures.textureForKey("back_game.jpg"), nullptr);
     EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded("button_common.plist"));
     EXPECT_EQ(textures.textureForKey("button_common.png"), nullptr);
+    textures.setUnusedBudget(budget);
+}
+
+TEST_F(DirectorTest, WithinTheBudgetAScreenLeftKeepsItsPicturesForAQuickReturn) {
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    ASSERT_GE(textures.unusedBudget(), 2u * 640u * 960u * 4u) << "two full screens by default";
+    engine::Scene* first = engine::Scene::create();
+    first->addChild(engine::Sprite::create("back_game.jpg"));
+    runScene(first);
+    step();
+    engine::Texture2D* picture = textures.textureForKey("back_game.jpg");
+    director.replaceScene(engine::Scene::create());
+    step();
+    EXPECT_EQ(textures.textureForKey("back_game.jpg"), picture);
+    EXPECT_GT(textures.unusedBytes(), 0u);
 }
 
 TEST_F(DirectorTest, APushedSceneCoversTheOldOneWhichStandsStillUntilPopped) {

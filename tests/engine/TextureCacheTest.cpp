@@ -46,6 +46,59 @@ TEST_F(DrawingTest, RemovingATextureKeepsItAliveForItsSprites) {
     EXPECT_EQ(cache.textureForKey("bar.png"), shown->getTexture()) << "still shown by a sprite";
 }
 
+TEST_F(DrawingTest, TrimmingKeepsTheLatestUnusedPicturesWithinTheBudget) {
+    // bar.png is 20 x 4 (320 bytes), sheet.png 16 x 16 (1024 bytes); bar goes unused first.
+    struct Case {
+        const char* name;
+        std::size_t budget;
+        bool barKept;
+        bool sheetKept;
+    };
+    const Case cases[] = {
+        {"no room", 0, false, false},
+        {"room for the later one only", 1024, false, true},
+        {"room for both", 1344, true, true},
+    };
+    TextureCache& cache = TextureCache::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cache.setUnusedBudget(c.budget);
+        RefPtr<Sprite> bar(Sprite::create("bar.png"));
+        RefPtr<Sprite> sheet(Sprite::create("sheet.png"));
+        AutoreleasePool::drain();
+        cache.trimUnusedTextures();
+        EXPECT_EQ(cache.unusedBytes(), 0u) << "both shown, both kept";
+        bar = RefPtr<Sprite>();
+        cache.trimUnusedTextures();
+        sheet = RefPtr<Sprite>();
+        cache.trimUnusedTextures();
+        EXPECT_EQ(cache.textureForKey("bar.png") != nullptr, c.barKept);
+        EXPECT_EQ(cache.textureForKey("sheet.png") != nullptr, c.sheetKept);
+        EXPECT_LE(cache.unusedBytes(), c.budget);
+        cache.removeAllTextures();
+    }
+    cache.setUnusedBudget(16u << 20);
+}
+
+TEST_F(DrawingTest, APictureShownAgainStartsItsUnusedTimeAnew) {
+    TextureCache& cache = TextureCache::instance();
+    cache.setUnusedBudget(1024); // one of the two
+    RefPtr<Sprite> sheet(Sprite::create("sheet.png"));
+    RefPtr<Sprite> bar(Sprite::create("bar.png"));
+    AutoreleasePool::drain();
+    sheet = RefPtr<Sprite>();
+    cache.trimUnusedTextures(); // sheet unused since now
+    sheet = RefPtr<Sprite>(Sprite::create("sheet.png"));
+    AutoreleasePool::drain();
+    bar = RefPtr<Sprite>();
+    cache.trimUnusedTextures(); // bar unused since now; sheet shown again
+    sheet = RefPtr<Sprite>();
+    cache.trimUnusedTextures(); // sheet went unused last: bar is the older one
+    EXPECT_EQ(cache.textureForKey("bar.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("sheet.png"), nullptr);
+    cache.setUnusedBudget(16u << 20);
+}
+
 TEST_F(DrawingTest, AnUnreadablePictureIsLoggedOnceWithItsNameAndShowsThePlaceholder) {
     const std::string dir = scratchDir("texture-cache");
     std::ofstream(dir + "broken.png") << "this is not a picture";

@@ -26,8 +26,9 @@ class TransitionScene;
 // of the frame's updates, so a switch from inside an update, a call-back or a touch handler is
 // safe. A replaced or popped scene gets onExit and cleanup; a scene covered by a pushed one gets
 // onExit only and stands still (no updates, no actions, no touches) until it is popped back to.
-// At the end of a frame that let a scene go, the sprite sheets and pictures nothing shows any more
-// leave their caches, so memory holds what the screens alive use rather than every screen seen.
+// At the end of a frame that let a scene go, the sprite sheets nothing shows any more leave their
+// cache, and the pictures nothing shows are trimmed to the texture cache's budget, so memory holds
+// what the screens alive use and a few recent ones rather than every screen seen.
 class Director {
 public:
     static Director& instance();

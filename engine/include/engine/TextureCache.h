@@ -3,6 +3,8 @@
 #include "engine/Ref.h"
 #include "engine/Texture2D.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +30,16 @@ public:
     void removeAllTextures();
     // Drops the textures nothing but the cache holds.
     void removeUnusedTextures();
+    // Drops textures nothing but the cache holds, the ones unused longest first, until those
+    // left unused take no more than the budget's pixel bytes: a screen visited again soon finds
+    // its pictures without reading their files, while memory stays bounded however many screens
+    // were seen. "Longest" counts the calls of this function. Cost: one pass over the cache and
+    // a sort of the unused ones.
+    void trimUnusedTextures();
+    void setUnusedBudget(std::size_t bytes) { unusedBudget_ = bytes; }
+    std::size_t unusedBudget() const { return unusedBudget_; }
+    // Pixel bytes of the textures nothing but the cache holds.
+    std::size_t unusedBytes() const;
     std::size_t size() const { return textures_.size(); }
 
     // The shared stand-in for missing pictures (64 x 64 points).
@@ -49,7 +61,14 @@ public:
 private:
     TextureCache() = default;
 
+    // About two screens' worth of pictures of this game (a full-screen picture is 2.4 MB).
+    static constexpr std::size_t kDefaultUnusedBudget = 16u << 20;
+
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    // When each texture was first found unused by trimUnusedTextures, in calls of it.
+    std::map<std::string, std::uint64_t> unusedSince_;
+    std::uint64_t trims_ = 0;
+    std::size_t unusedBudget_ = kDefaultUnusedBudget;
     RefPtr<Texture2D> placeholder_;
     std::set<std::string> reported_;
     std::size_t placeholderCount_ = 0;
