@@ -509,7 +509,13 @@ int main(int argc, char** argv) {
     }
     // Vsync would make both sides wait for the display alike and hide their difference.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    if (auto window = makeStage(engine::Renderer::Backend::Window, "window")) {
+    auto window = makeStage(engine::Renderer::Backend::Window, "window");
+    // Without a display SDL falls back to its offscreen driver, whose frames wait on a timer of
+    // their own instead of drawing: its figures say nothing about a window.
+    if (window && window->driver.rfind("offscreen", 0) == 0) {
+        window.reset();
+    }
+    if (window) {
         stages.push_back(std::move(window));
     } else {
         std::fprintf(stderr, "sprite_scene_bench: no display; the window renderer is left out\n");
