@@ -77,7 +77,7 @@ TEST_F(DrawingTest, TrimmingKeepsTheLatestUnusedPicturesWithinTheBudget) {
         EXPECT_LE(cache.unusedBytes(), c.budget);
         cache.removeAllTextures();
     }
-    cache.setUnusedBudget(16u << 20);
+    cache.setUnusedBudget(24u << 20);
 }
 
 TEST_F(DrawingTest, APictureShownAgainStartsItsUnusedTimeAnew) {
@@ -96,7 +96,7 @@ TEST_F(DrawingTest, APictureShownAgainStartsItsUnusedTimeAnew) {
     cache.trimUnusedTextures(); // sheet went unused last: bar is the older one
     EXPECT_EQ(cache.textureForKey("bar.png"), nullptr);
     EXPECT_NE(cache.textureForKey("sheet.png"), nullptr);
-    cache.setUnusedBudget(16u << 20);
+    cache.setUnusedBudget(24u << 20);
 }
 
 TEST_F(DrawingTest, AnUnreadablePictureIsLoggedOnceWithItsNameAndShowsThePlaceholder) {

@@ -61,8 +61,8 @@ public:
 private:
     TextureCache() = default;
 
-    // About two screens' worth of pictures of this game (a full-screen picture is 2.4 MB).
-    static constexpr std::size_t kDefaultUnusedBudget = 16u << 20;
+    // The home screen and a harvest of every kind, left and come back to without reading a file.
+    static constexpr std::size_t kDefaultUnusedBudget = 24u << 20;
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
     // When each texture was first found unused by trimUnusedTextures, in calls of it.
