@@ -59,6 +59,17 @@ Module.hamcamSave = (function () {
 Module.preRun = [].concat(Module.preRun || []);
 Module.preRun.push(function () {
   var save = Module.hamcamSave;
+  // IDBFS gives up the whole page when it finds no IndexedDB: ask first.
+  var idb = null;
+  try {
+    idb = typeof indexedDB !== 'undefined' ? indexedDB : null;
+  } catch (e) {
+    idb = null;
+  }
+  if (!idb) {
+    save.error = 'IndexedDB is not available';
+    return;
+  }
   try {
     FS.mkdir(save.folder);
     FS.mount(IDBFS, {}, save.folder);
@@ -67,12 +78,17 @@ Module.preRun.push(function () {
     return;
   }
   addRunDependency('hamcam-save');
-  FS.syncfs(true, function (err) {
+  function settled(err) {
     if (err) {
       save.error = String((err && err.message) || err);
     } else {
       save.ready = true;
     }
     removeRunDependency('hamcam-save');
-  });
+  }
+  try {
+    FS.syncfs(true, settled);
+  } catch (e) {
+    settled(e);
+  }
 });

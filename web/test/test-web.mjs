@@ -221,7 +221,11 @@ try {
   check(kept === balance, `the balance is kept across the reload (${kept}, was ${balance})`);
 
   // --- frame times: the home screen at rest, then an SSR harvest ------------------------------------
+  const framesBefore = await ask(() => hamcam.frames());
+  const restStarted = Date.now();
   await sleep(3000);
+  figures.homeFramesPerSecond =
+    ((await ask(() => hamcam.frames())) - framesBefore) / ((Date.now() - restStarted) / 1000);
   await ask(([key]) => hamcam.setStoreNumber(key, 1), [BLACK_LEVEL_KEY]);
   check(await ask((kind) => hamcam.openHarvest(kind), SSR_CAMERA_KIND), 'the home screen opens a harvest');
   const shown = await until(
@@ -235,6 +239,35 @@ try {
   figures.frameStats = await ask(() => hamcam.frameStats());
   figures.firstVisitToEndOfScript = (Date.now() - opened) / 1000;
   check(pageErrors.length === 0, `no errors on the page${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
+
+  // --- a browser that refuses IndexedDB: the game plays on, in memory, and says so -----------------
+  const refusing = await chromium.launch({
+    executablePath: options.chromium,
+    headless: true,
+    args: ['--headless=new', '--enable-unsafe-swiftshader'],
+  });
+  try {
+    const privatePage = await (await refusing.newContext({ viewport })).newPage();
+    await privatePage.addInitScript(() => {
+      Object.defineProperty(window, 'indexedDB', { value: undefined });
+    });
+    await privatePage.goto(`${base}/index.html`);
+    const playing = await privatePage
+      .waitForFunction(() => window.hamcam && hamcam.started() && hamcam.frames() > 30, null, {
+        timeout: 60000,
+      })
+      .then(() => true, () => false);
+    check(playing, 'without IndexedDB the game still starts');
+    check(await privatePage.evaluate(() => hamcam.storeInMemory()), 'without IndexedDB the store is kept in memory');
+    const notice = await privatePage.evaluate(() => {
+      const element = document.getElementById('hamcam-notice');
+      return element.hidden ? null : element.textContent;
+    });
+    check(notice !== null && notice.includes('セーブできません'), `the page says the game is not saved (${notice})`);
+    await privatePage.screenshot({ path: path.join(options.out, 'page-unsaved.png') });
+  } finally {
+    await refusing.close();
+  }
 } catch (error) {
   check(false, `the run went through (${error.stack || error})`);
 } finally {
@@ -254,6 +287,9 @@ for (const [name, size] of served) {
 console.log(`download: ${bytes} bytes, ${gzipBytes} bytes gzip -9 (each file once)`);
 if (figures.homeInteractiveSeconds !== undefined) {
   console.log(`returning player's page to an interactive home screen: ${figures.homeInteractiveSeconds} s`);
+}
+if (figures.homeFramesPerSecond !== undefined) {
+  console.log(`home screen at rest: ${figures.homeFramesPerSecond.toFixed(1)} frames a second`);
 }
 for (const [screen, stats] of Object.entries(figures.frameStats || {})) {
   if (screen === HOME_SCENE || screen === HARVEST_SCENE) {
