@@ -3,6 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <version>
 
 namespace desktop {
 
@@ -40,11 +43,23 @@ bool parseDecimal(std::string_view text, double& out) {
         return false;
     }
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return false;
     }
+#else
+    // A standard library without floating-point from_chars: the C library's reading, held to
+    // the same text (no hexadecimal, nothing left over).
+    const std::string copy(text);
+    char* end = nullptr;
+    value = std::strtod(copy.c_str(), &end);
+    if (copy.find_first_of("xX") != std::string::npos || end != copy.c_str() + copy.size() ||
+        !std::isfinite(value)) {
+        return false;
+    }
+#endif
     out = value;
     return true;
 }

@@ -413,4 +413,28 @@ bool loadScript(const std::string& path, Script& out, std::string& error, engine
     return parseScript(text.str(), path, out, error, screen);
 }
 
+void applySetting(const Command& c) {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    switch (c.type) {
+    case engine::SettingsStore::Type::Int: {
+        int v = 0;
+        parseWholeNumber(c.text, v);
+        store.setInt(c.key, v);
+        break;
+    }
+    case engine::SettingsStore::Type::Float: {
+        double v = 0;
+        parseDecimal(c.text, v);
+        store.setFloat(c.key, static_cast<float>(v));
+        break;
+    }
+    case engine::SettingsStore::Type::Bool:
+        store.setBool(c.key, c.text == "true");
+        break;
+    case engine::SettingsStore::Type::String:
+        store.setString(c.key, c.text);
+        break;
+    }
+}
+
 } // namespace desktop

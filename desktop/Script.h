@@ -63,4 +63,7 @@ bool loadScript(const std::string& path, Script& out, std::string& error,
 // span above zero.
 long framesForSeconds(double seconds);
 
+// Carries out a `set` command: writes its value to the settings store with its type.
+void applySetting(const Command& command);
+
 } // namespace desktop

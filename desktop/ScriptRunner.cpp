@@ -2,9 +2,6 @@
 
 #include "engine/Clock.h"
 #include "engine/Host.h"
-#include "engine/SettingsStore.h"
-
-#include "NumberText.h"
 
 #include <filesystem>
 #include <system_error>
@@ -16,30 +13,6 @@ namespace {
 using Kind = Command::Kind;
 using Phase = engine::Host::Phase;
 constexpr int kTouchId = 0;
-
-void writeSetting(const Command& c) {
-    engine::SettingsStore& store = engine::SettingsStore::instance();
-    switch (c.type) {
-    case engine::SettingsStore::Type::Int: {
-        int v = 0;
-        parseWholeNumber(c.text, v);
-        store.setInt(c.key, v);
-        break;
-    }
-    case engine::SettingsStore::Type::Float: {
-        double v = 0;
-        parseDecimal(c.text, v);
-        store.setFloat(c.key, static_cast<float>(v));
-        break;
-    }
-    case engine::SettingsStore::Type::Bool:
-        store.setBool(c.key, c.text == "true");
-        break;
-    case engine::SettingsStore::Type::String:
-        store.setString(c.key, c.text);
-        break;
-    }
-}
 
 } // namespace
 
@@ -141,7 +114,7 @@ ScriptRunner::Outcome ScriptRunner::execute(const Command& c, std::string& why) 
         return Outcome::Finished;
     }
     case Kind::Set:
-        writeSetting(c);
+        applySetting(c);
         return Outcome::Finished;
     case Kind::Quit:
         return Outcome::Quit;

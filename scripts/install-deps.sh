@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need; does nothing when all are there.
+# With --web, the packages of the browser build and its test instead: emscripten, the tools that
+# fetch and unpack Debian source packages and make SQLite's amalgamation, Chromium and node.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,14 @@ packages=(
   clang libclang-rt-14-dev
   fonts-mplus
 )
+if [ "${1:-}" = "--web" ]; then
+  packages=(
+    emscripten cmake ninja-build pkg-config dpkg-dev xz-utils build-essential tcl8.6
+    chromium nodejs python3 fonts-mplus
+  )
+  # A node from elsewhere brings its own npm, which Debian's npm package would clash with.
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -97,7 +97,10 @@ std::unique_ptr<Host> Host::create(Mode mode, Size design, const std::string& ti
             return nullptr;
         }
         const Size window = windowSizeFor(design);
+#ifndef __EMSCRIPTEN__
+        // In a browser the page's loop sets the pace; vsync there would hand it to the display.
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+#endif
         host->renderer_ = Renderer::create(Renderer::Backend::Window, window, title);
         // The renderer holds its own use of the video subsystem.
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -172,28 +175,6 @@ bool Host::runFrames(long n) {
         }
     }
     return !quitRequested_;
-}
-
-void Host::runWindowLoop(const std::function<bool()>& perFrame) {
-    while (runFrame()) {
-        if (perFrame && !perFrame()) {
-            return;
-        }
-        if (mode_ == Mode::Headless && !perFrame) {
-            return; // nothing would ever end a headless loop without a condition
-        }
-    }
-}
-
-void Host::pace() {
-    // Vsync usually does the waiting; this covers drivers without it and faster displays.
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - lastFrameCounter_) / frequency;
-    const double left = kFrameStep - spent;
-    if (left > 0.001) {
-        SDL_Delay(static_cast<Uint32>(left * 1000.0));
-    }
 }
 
 void Host::injectTouch(Phase phase, int id, Vec2 designPoint) {

@@ -1,5 +1,7 @@
 #include "SettingsStoreValue.h"
 
+#include "FloatText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -30,7 +32,7 @@ std::optional<double> textNumber(std::string_view text) {
     if (const auto whole = parseWhole<long long>(text)) {
         return static_cast<double>(*whole);
     }
-    return parseWhole<double>(text);
+    return detail::parseFloating(text);
 }
 
 template <typename Whole> Whole saturated(double number) {
@@ -87,11 +89,12 @@ std::string toText(const Value& value) {
     switch (value.index()) {
     case 0:
     case 1: {
-        char buffer[64];
+        if (value.index() == 1) {
+            return detail::floatText(std::get<float>(value));
+        }
+        char buffer[32];
         const auto result =
-            value.index() == 0
-                ? std::to_chars(buffer, buffer + sizeof buffer, std::get<std::int64_t>(value))
-                : std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
+            std::to_chars(buffer, buffer + sizeof buffer, std::get<std::int64_t>(value));
         return std::string(buffer, result.ptr);
     }
     case 2:
@@ -109,7 +112,7 @@ std::optional<Value> fromText(SettingsStore::Type type, std::string_view text) {
         }
         return std::nullopt;
     case SettingsStore::Type::Float:
-        if (const auto number = parseWhole<float>(text)) {
+        if (const auto number = detail::parseFloatingFloat(text)) {
             return Value(*number);
         }
         return std::nullopt;

@@ -55,6 +55,8 @@ public:
     bool runFrames(long n);
     // Window mode: runs frames until the window is closed or `perFrame` (called after every
     // frame) returns false. In headless mode it runs frames while `perFrame` returns true.
+    // In a browser the page's timer runs the frames, 60 a second, and this call never returns:
+    // whatever the caller holds on its stack stays alive for the page's life.
     void runWindowLoop(const std::function<bool()>& perFrame = {});
     bool quitRequested() const { return quitRequested_; }
     std::uint64_t framesRun() const { return frames_; }
