@@ -23,8 +23,9 @@ LevelUpButton::LevelUpButton()
           // The timer runs from the screen's start, so a finger held at once hears no charge
           // sound for its first half second.
           .firstChargeTimer = 0,
-          // A page or album button pressed next finds the level's experience already stored.
+          // The store follows the finger at once: a kill right after the let-go loses nothing.
           .commitOnRelease = true,
+          // Turned off under a finger (the balance ran out), it shows unpressed again.
           .unselectWhenOff = true,
       }) {}
 

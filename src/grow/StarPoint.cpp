@@ -8,6 +8,7 @@ namespace grow {
 
 using data::State;
 
+// A negative stored balance (a damaged store) shows as 0 here.
 StarPoint::StarPoint()
     : BasePointLabel(data::GrowTag::GROW_CLASS_LABEL_STAR, State::FLOW_GROW_START,
                      State::FLOW_GROW_LEVELUP, true) {}

@@ -31,11 +31,11 @@ StarLevelUpButton::StarLevelUpButton()
           .barTag = StarTag::STAR_CLASS_BAR_LEVEL,
           .remainTag = StarTag::STAR_CLASS_LABEL_REMAIN,
           .absorbTag = StarTag::STAR_CLASS_EFFECT_ABSORB_FACTORY,
-          // The star screen opens on the box and the star: the first pouring frame sounds.
+          // The first pouring frame sounds, however soon after the screen's start.
           .firstChargeTimer = CHARGE_SPACE,
-          // A let-go is committed by the next frame's update, with the other ways off.
+          // The next frame's update commits a let-go, as it commits every other way off.
           .commitOnRelease = false,
-          // The disabled picture is the pressed one and covers it.
+          // The disabled picture is the pressed one and covers it either way.
           .unselectWhenOff = false,
       }) {}
 
