@@ -23,6 +23,15 @@ std::string multiKey(const std::string& key, int count, va_list indices) {
     return out;
 }
 
+// Hands `write` the key with `count` indices from the list; a count of 0 or less writes nothing.
+template <class Write>
+void writeIndexed(const std::string& key, int count, va_list indices, Write write) {
+    if (count <= 0) {
+        return;
+    }
+    write(multiKey(key, count, indices));
+}
+
 bool sameFloat(float a, float b) {
     // NaN never compares equal; treating two NaNs as equal keeps a repeated write from
     // committing on every frame.
@@ -117,36 +126,25 @@ void WriteSaveData::writeStringData(std::string key, std::string value, int inde
 }
 
 void WriteSaveData::writeIntegerMultiData(std::string key, int value, int count, ...) {
-    if (count <= 0) {
-        return;
-    }
     va_list indices;
     va_start(indices, count);
-    std::string stored = multiKey(key, count, indices);
+    writeIndexed(key, count, indices,
+                 [&](std::string k) { writeIntegerData(std::move(k), value); });
     va_end(indices);
-    writeIntegerData(std::move(stored), value);
 }
 
 void WriteSaveData::writeFloatMultiData(std::string key, float value, int count, ...) {
-    if (count <= 0) {
-        return;
-    }
     va_list indices;
     va_start(indices, count);
-    std::string stored = multiKey(key, count, indices);
+    writeIndexed(key, count, indices, [&](std::string k) { writeFloatData(std::move(k), value); });
     va_end(indices);
-    writeFloatData(std::move(stored), value);
 }
 
 void WriteSaveData::writeBoolMultiData(std::string key, bool value, int count, ...) {
-    if (count <= 0) {
-        return;
-    }
     va_list indices;
     va_start(indices, count);
-    std::string stored = multiKey(key, count, indices);
+    writeIndexed(key, count, indices, [&](std::string k) { writeBoolData(std::move(k), value); });
     va_end(indices);
-    writeBoolData(std::move(stored), value);
 }
 
 } // namespace lib
