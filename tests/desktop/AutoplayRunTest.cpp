@@ -2,21 +2,18 @@
 // from a store one star short of the end through the ending and the staff roll. The runner fails
 // the run (exit code 1, the rule and the store on stderr) when a rule breaks on any frame or the
 // game stops moving, so a zero exit already says every rule held throughout.
+#include "support/RunnerProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+namespace hamcam::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Row {
     std::string name;
@@ -30,51 +27,27 @@ struct PlayedRun {
     std::map<std::string, std::string> store; // --dump-store, key -> value
     std::vector<Row> pacing;                  // the CSV report
     std::string command;
+    std::string err;
 };
 
-class AutoplayRunTest : public ::testing::Test {
+class AutoplayRunTest : public RunnerFixture {
 protected:
-    void SetUp() override {
-        runner_ = fs::path(HAMCAM_BINARY_DIR) / "desktop" / "hamcam";
-        if (!fs::exists(runner_)) {
-            GTEST_SKIP() << "no runner at " << runner_;
-        }
-        dir_ = fs::temp_directory_path() /
-               ("hamcam-autoplay-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
-    // Runs the runner headless on the test's store with `extra` options; what it left behind.
-    PlayedRun play(const std::string& extra) {
+    // Runs the runner headless on the test's store with `script` (none when empty) and `extra`
+    // options; what it left behind.
+    PlayedRun play(const std::string& script, const std::vector<std::string>& extra) {
+        const std::filesystem::path report = scratch() / "pacing.csv";
+        RunnerOptions options;
+        options.store = "store.db";
+        options.seed = 11;
+        options.clock = "2026-03-02T09:00:00";
+        options.extra = {"--autoplay-report", report.string()};
+        options.extra.insert(options.extra.end(), extra.begin(), extra.end());
+        const RunnerRun played = runRunner(script, options);
         PlayedRun run;
-        const fs::path report = dir_ / "pacing.csv";
-        run.command = runner_.string() + " --headless --no-java --seed 11 --clock " +
-                      "2026-03-02T09:00:00 --store " + (dir_ / "store.db").string() + " --log " +
-                      (dir_ / "game.log").string() + " --autoplay-report " + report.string() +
-                      " --dump-store " + extra + " 2>" + (dir_ / "stderr.txt").string();
-        FILE* out = popen(run.command.c_str(), "r");
-        if (out == nullptr) {
-            ADD_FAILURE() << run.command;
-            return run;
-        }
-        char line[4096];
-        while (fgets(line, sizeof line, out) != nullptr) {
-            std::istringstream fields(line);
-            std::string key;
-            std::string type;
-            std::string value;
-            if (std::getline(fields, key, '\t') && std::getline(fields, type, '\t') &&
-                std::getline(fields, value)) {
-                run.store[key] = value;
-            }
-        }
-        const int status = pclose(out);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.exitCode = played.exitCode;
+        run.store = played.store;
+        run.command = played.command;
+        run.err = played.err;
         std::ifstream csv(report);
         std::string row;
         std::getline(csv, row); // the header
@@ -93,13 +66,6 @@ protected:
             run.pacing.push_back(r);
         }
         return run;
-    }
-
-    std::string stderrText() const {
-        std::ifstream in(dir_ / "stderr.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     static const Row* find(const PlayedRun& run, const std::string& name) {
@@ -130,14 +96,11 @@ protected:
             EXPECT_GE(run.pacing[i].harvests, run.pacing[i - 1].harvests) << run.pacing[i].name;
         }
     }
-
-    fs::path runner_;
-    fs::path dir_;
 };
 
 TEST_F(AutoplayRunTest, FromAFreshStoreTheBotOpensTwoStarsAndTheThirdCamera) {
-    const PlayedRun run = play("--autoplay --autoplay-stars 2");
-    ASSERT_EQ(run.exitCode, 0) << run.command << "\n" << stderrText();
+    const PlayedRun run = play("", {"--autoplay", "--autoplay-stars", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.command << "\n" << run.err;
 
     EXPECT_EQ(openStars(run), 2);
     EXPECT_EQ(run.store.at("OpenCameraNum"), "3");
@@ -158,24 +121,22 @@ TEST_F(AutoplayRunTest, FromAFreshStoreTheBotOpensTwoStarsAndTheThirdCamera) {
 
 TEST_F(AutoplayRunTest, TheThirtiethStarLeadsThroughTheEndingAndTheStaffRollBackHome) {
     // A store one star short of the end, made by a script before the bot plays.
-    {
-        std::ofstream script(dir_ / "setup.txt");
-        script << "wait 2\n";
-        for (int i = 1; i <= 29; ++i) {
-            script << "set StarOpen_" << i << " bool true\n";
-        }
-        for (int k = 0; k < 5; ++k) {
-            script << "set HamsterLevel_" << k << " int 10\n";
-        }
-        script << "set OpenCameraNum int 6\nset HamsterOpenNum int 5\n"
-                  "set HamsterPoint int 400000\nset TutorialStart bool true\nquit\n";
+    std::ostringstream script;
+    script << "wait 2\n";
+    for (int i = 1; i <= 29; ++i) {
+        script << "set StarOpen_" << i << " bool true\n";
     }
-    const PlayedRun setup = play("--script " + (dir_ / "setup.txt").string());
-    ASSERT_EQ(setup.exitCode, 0) << setup.command << "\n" << stderrText();
+    for (int k = 0; k < 5; ++k) {
+        script << "set HamsterLevel_" << k << " int 10\n";
+    }
+    script << "set OpenCameraNum int 6\nset HamsterOpenNum int 5\n"
+              "set HamsterPoint int 400000\nset TutorialStart bool true\nquit\n";
+    const PlayedRun setup = play(script.str(), {});
+    ASSERT_EQ(setup.exitCode, 0) << setup.command << "\n" << setup.err;
     ASSERT_EQ(openStars(setup), 29);
 
-    const PlayedRun run = play("--autoplay");
-    ASSERT_EQ(run.exitCode, 0) << run.command << "\n" << stderrText();
+    const PlayedRun run = play("", {"--autoplay"});
+    ASSERT_EQ(run.exitCode, 0) << run.command << "\n" << run.err;
 
     EXPECT_EQ(openStars(run), 30);
     EXPECT_EQ(run.store.at("EndingEnd"), "true");
@@ -195,3 +156,4 @@ TEST_F(AutoplayRunTest, TheThirtiethStarLeadsThroughTheEndingAndTheStaffRollBack
 }
 
 } // namespace
+} // namespace hamcam::test

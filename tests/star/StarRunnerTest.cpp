@@ -1,63 +1,28 @@
 // The desktop runner as a player would drive it, from a fresh store: the home screen, the common
 // bar's star button, the level-up button held down, and the store it leaves behind.
+#include "support/RunnerProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
+namespace hamcam::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-class StarRunnerTest : public ::testing::Test {
+class StarRunnerTest : public RunnerFixture {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("hamcam-star-runner-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs the script and gives the dumped store as key -> "type\tvalue".
     std::map<std::string, std::string> run(const std::string& script) {
-        const fs::path binary = fs::path(HAMCAM_BINARY_DIR) / "desktop" / "hamcam";
-        EXPECT_TRUE(fs::exists(binary)) << binary;
-        std::ofstream(dir_ / "s.script") << script;
-        const std::string command = binary.string() +
-                                    // A morning outside the fever hours, so that no fever
-                                    // banner covers the screen whatever time the test runs at.
-                                    " --headless --no-java --clock 2024-04-01T10:00:00 --assets " +
-                                    std::string(HAMCAM_SOURCE_DIR) + "/assets --store " +
-                                    (dir_ / "store.sqlite").string() + " --script " +
-                                    (dir_ / "s.script").string() + " --log " +
-                                    (dir_ / "game.log").string() + " --dump-store 2>&1";
+        RunnerOptions options;
+        // A morning outside the fever hours, so that no fever banner covers the screen whatever
+        // time the test runs at.
+        options.clock = "2024-04-01T10:00:00";
+        const RunnerRun played = runRunner(script, options);
+        EXPECT_EQ(played.exitCode, 0) << played.command << "\n" << played.err;
         std::map<std::string, std::string> dump;
-        FILE* out = ::popen(command.c_str(), "r");
-        if (out == nullptr) {
-            ADD_FAILURE() << command;
-            return dump;
-        }
-        std::string text;
-        char buffer[4096];
-        while (std::fgets(buffer, sizeof buffer, out) != nullptr) {
-            text += buffer;
-        }
-        EXPECT_EQ(::pclose(out), 0) << text;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            const std::size_t tab = line.find('\t');
-            if (tab != std::string::npos) {
-                dump[line.substr(0, tab)] = line.substr(tab + 1);
-            }
+        for (const auto& [key, value] : played.store) {
+            dump[key] = played.typed(key);
         }
         return dump;
     }
@@ -78,8 +43,6 @@ protected:
                                                  "set HamsterPoint int 5000\n"
                                                  "tap 404 170\n"
                                                  "wait 2\n";
-
-    fs::path dir_;
 };
 
 TEST_F(StarRunnerTest, HoldingTheButtonFromAFreshStoreLevelsTheStarUp) {
@@ -107,3 +70,4 @@ TEST_F(StarRunnerTest, GoingToTheBackgroundLetsGoOfTheButton) {
 }
 
 } // namespace
+} // namespace hamcam::test
