@@ -2,7 +2,8 @@
 # Checks that a newcomer on a fresh Debian 12 gets from a clone to a passing test run and a demo:
 # bootstraps a minimal bookworm into a scratch folder, puts a clean clone of this checkout's HEAD
 # in it and, as root inside, installs what the README says, builds, runs the tests once (no
-# sanitizer pass), plays the headless demo and checks its screenshots.
+# sanitizer pass), plays the headless demo and checks its screenshots, then builds the web
+# version and runs its browser test.
 #
 # The base system, the package lists and every downloaded .deb are kept in
 # ${HAMCAM_FRESH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hamcam-fresh}, so a second run downloads
@@ -247,6 +248,20 @@ while read -r name; do
     fi
 done < <(awk '$1 == "screenshot" { print $2 }' "$root/desktop/demo.script")
 [ "$missing" -eq 0 ] || fail "demo screenshots missing"
+
+# The browser build as a newcomer makes it: its packages, the libraries from Debian's source
+# packages, the page, and the page's test in headless Chromium. The libraries' prefix is kept in
+# the check's cache between runs (the script keys it by the packages' versions, so a changed
+# package or recipe builds it anew); HAMCAM_FRESH_SKIP_WEB=1 leaves the browser build out.
+if [ "${HAMCAM_FRESH_SKIP_WEB:-0}" != 1 ]; then
+    mkdir -p "$cache/web-prefix"
+    mount_in /root/.cache/hamcam-web --bind "$cache/web-prefix"
+    install_web() { inside "bash scripts/install-deps.sh --web"; }
+    step web-install fetches install_web
+    step web-libs fetches inside "bash scripts/build-web-deps.sh"
+    step web-build local inside "bash scripts/build-web.sh"
+    step web-test fetches inside "bash scripts/test-web.sh"
+fi
 
 say "passed on $cores cores (CPUs $cpus):"
 printf '  %s\n' "${timings[@]}"
