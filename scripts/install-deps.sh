@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need; does nothing when all are there.
 # With --web, the packages of the browser build and its test instead: emscripten, the tools that
-# fetch and unpack Debian source packages and make SQLite's amalgamation, Chromium and node.
+# fetch and unpack Debian source packages and make SQLite's amalgamation (its configure wants
+# Tcl's tclConfig.sh), Chromium and node.
 set -euo pipefail
 
 packages=(
@@ -15,7 +16,7 @@ packages=(
 )
 if [ "${1:-}" = "--web" ]; then
   packages=(
-    emscripten cmake ninja-build pkg-config dpkg-dev xz-utils build-essential tcl8.6
+    emscripten cmake ninja-build pkg-config dpkg-dev xz-utils build-essential tcl8.6 tcl8.6-dev
     chromium nodejs python3 fonts-mplus
   )
   # A node from elsewhere brings its own npm, which Debian's npm package would clash with.
