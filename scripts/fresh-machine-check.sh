@@ -196,6 +196,16 @@ prepare_root() {
     mkdir -p "$chroot_dir"
     tar -C "$chroot_dir" -xf "$base"
     cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+    # This machine's trust for TLS, as its name server above: a network whose proxy signs what it
+    # passes on has its certificate added here, and a new machine on it would be given it too.
+    if [ -d /usr/local/share/ca-certificates ]; then
+        mkdir -p "$chroot_dir/usr/local/share/ca-certificates"
+        cp -a /usr/local/share/ca-certificates/. "$chroot_dir/usr/local/share/ca-certificates/"
+    fi
+    if [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+        mkdir -p "$chroot_dir/etc/ssl"
+        cp /etc/ssl/certs/ca-certificates.crt "$chroot_dir/etc/ssl/host-ca-certificates.crt"
+    fi
     printf 'deb %s %s main\ndeb %s %s-updates main\n' "$mirror" "$suite" "$mirror" "$suite" \
         >"$chroot_dir/etc/apt/sources.list"
     mount_in /proc -t proc proc
@@ -227,9 +237,14 @@ cpus="$(allowed_cpus | head -n "$cores" | paste -sd, -)"
 
 # The newcomer's shell: root, a clean environment, the build held to $cores cores. The sanitizer
 # pass and the fuzzers already ran on the host; here the point is the set-up, so they are left out.
+# Node reads its own certificate list, not the system's: it is pointed at this machine's bundle.
+trust=()
+if [ -f "$chroot_dir/etc/ssl/host-ca-certificates.crt" ]; then
+    trust=(NODE_EXTRA_CA_CERTS=/etc/ssl/host-ca-certificates.crt)
+fi
 inside() {
     taskset -c "$cpus" chroot "$chroot_dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${trust[@]}" \
         HAMCAM_SKIP_SANITIZERS=1 HAMCAM_SKIP_FUZZ=1 /bin/bash -c "cd /root/hamcam && $1"
 }
 install_deps() { inside "bash scripts/install-deps.sh"; }
