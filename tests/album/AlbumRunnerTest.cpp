@@ -2,9 +2,7 @@
 // open the album from the grow screen, open a caught food and share it on Twitter. The Java
 // stand-in of the activity logs the share call; the game's log shows any picture that had to be
 // drawn as the placeholder.
-#include "support/RunnerProcess.h"
-
-#include "JavaVm.h"
+#include "support/JavaRunnerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +23,8 @@ struct AssetCase {
     std::vector<std::string> missing;
 };
 
-class AlbumRunnerTest : public RunnerFixture {
+class AlbumRunnerTest : public JavaRunnerFixture {
 protected:
-    void SetUp() override {
-        RunnerFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        if (!desktop::JavaVm::available()) {
-            GTEST_SKIP() << desktop::JavaVm::unavailableReason();
-        }
-    }
-
     // The source tree's assets as links in the scratch folder, all but images/`without`.
     fs::path assetsWithout(const std::string& without) const {
         const fs::path source = fs::path(HAMCAM_SOURCE_DIR) / "assets";

@@ -3,9 +3,7 @@
 // their rewards, unlocks and review request, and for the thirtieth star the ending and the staff
 // roll. Each run has the Java stand-in of the activity, whose log shows every call the screens
 // make; each story moment is kept as a screenshot.
-#include "support/RunnerProcess.h"
-
-#include "JavaVm.h"
+#include "support/JavaRunnerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +29,8 @@ struct GrownStar {
 constexpr int kPoints = 5000;
 constexpr int kShort = 6; // poured in a single frame, under the per-frame share of the span
 
-class StarStoryRunnerTest : public RunnerFixture {
+class StarStoryRunnerTest : public JavaRunnerFixture {
 protected:
-    void SetUp() override {
-        RunnerFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        if (!desktop::JavaVm::available()) {
-            GTEST_SKIP() << desktop::JavaVm::unavailableReason();
-        }
-    }
-
     // The logo, the first-launch help closed, the store of `grown`, the star screen through the
     // common bar, and the level-up button held until the star reaches level 10. The stories
     // start 2.6 s after the script's end (the level-up banner, then the fade).
