@@ -91,6 +91,10 @@ public:
         }
         director.setRenderer(renderer_.get());
         state.counters["nodes"] = countNodes(director.getRunningScene());
+        if (draw) {
+            // Hidden under an opaque full-screen quad, or wholly off the screen: never drawn.
+            state.counters["quads_left_out"] = renderer_->quadsSkippedThisFrame();
+        }
     }
     void measureFrames(benchmark::State& state, bool draw) {
         measureFrames(state, draw, [](int) {});

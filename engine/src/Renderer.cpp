@@ -302,10 +302,38 @@ void RendererImpl::drawScreenFrame() {
     applyClip();
 }
 
+bool RendererImpl::outsideTarget(const Quad& quad) const {
+    const std::vector<ClipRect>& stack = clips();
+    SDL_Rect area{0, 0, 0, 0};
+    if (!stack.empty()) {
+        area = stack.back().rect;
+    } else {
+        currentTargetSize(area.w, area.h);
+    }
+    float minX = quad.pixels[0].x, maxX = minX, minY = quad.pixels[0].y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, quad.pixels[i].x);
+        maxX = std::max(maxX, quad.pixels[i].x);
+        minY = std::min(minY, quad.pixels[i].y);
+        maxY = std::max(maxY, quad.pixels[i].y);
+    }
+    // A pixel is filled only when its centre lies inside the quad, so a quad whose box ends on
+    // or before an edge of the area fills none of the area's pixels.
+    return maxX <= static_cast<float>(area.x) || maxY <= static_cast<float>(area.y) ||
+           minX >= static_cast<float>(area.x + area.w) ||
+           minY >= static_cast<float>(area.y + area.h);
+}
+
 void RendererImpl::addQuad(SDL_Texture* texture, Size textureSize, bool opaqueTexture,
                            const Quad& quad) {
     const std::vector<ClipRect>& stack = clips();
     if (!stack.empty() && stack.back().empty) {
+        return;
+    }
+    // The back-end would clip such a quad away pixel by pixel; leaving it out costs four
+    // comparisons. Off with fill saving, so that comparisons still see every quad drawn.
+    if (saveFill && outsideTarget(quad)) {
+        ++quadsSkipped;
         return;
     }
     if (texture != batchTexture) {

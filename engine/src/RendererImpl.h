@@ -77,6 +77,8 @@ struct RendererImpl {
     bool ownsTarget(const Texture2D* texture) const;
     void flush();
     void addQuad(SDL_Texture* texture, Size textureSize, bool opaqueTexture, const Quad& quad);
+    // Whether the quad lies wholly outside the current scissor (or target), filling no pixel.
+    bool outsideTarget(const Quad& quad) const;
     // Draws what the screen frame holds so far (it stays open for more).
     void drawScreenFrame();
     // Sends quads to SDL under `clip` (already applied when null).

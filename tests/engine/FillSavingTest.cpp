@@ -167,3 +167,29 @@ TEST_F(FillSavingTest, WhatAPictureDrawnLaterCoversIsLeftOutUpToIt) {
 }
 
 } // namespace
+
+TEST_F(FillSavingTest, QuadsWhollyOutsideTheScreenAreLeftOutAndTheRestDrawn) {
+    // One picture past each edge, one just touching the right edge from outside, one turned
+    // 45 degrees whose box is outside, and one that reaches in by a few points: only that one
+    // fills pixels, so only it may reach the back-end, and the pixels stay those of drawing all.
+    engine::Node* root = engine::Node::create();
+    root->addChild(engine::LayerColor::create(Color4B{255, 255, 255, 255}));
+    const struct {
+        float x, y, rotation;
+    } places[] = {{-20, 10, 0},    {kWidth + 1, 10, 0}, {10, -20, 0},      {10, kHeight + 2, 0},
+                  {kWidth, 10, 0}, {-30, -30, 45},      {kWidth - 3, 5, 0}};
+    for (const auto& p : places) {
+        engine::Sprite* s = stretched(picture(*renderer_, 4, 4, 3), 8, 8);
+        s->setPosition(p.x, p.y);
+        s->setRotation(p.rotation);
+        root->addChild(s);
+    }
+    engine::RefPtr<engine::Node> keep(root);
+    renderer_->setFillSaving(false);
+    const rendertest::Pixels plain = draw(root);
+    EXPECT_EQ(renderer_->quadsSkippedThisFrame(), 0);
+    renderer_->setFillSaving(true);
+    const rendertest::Pixels saved = draw(root);
+    EXPECT_EQ(renderer_->quadsSkippedThisFrame(), 6);
+    EXPECT_TRUE(saved == plain) << "leaving out what lies outside changes the pixels";
+}

@@ -52,11 +52,12 @@ public:
     void endFrame();
 
     // Fill saving (on by default): quads an opaque quad covering the whole design area hides are
-    // skipped, the clear colour included, and opaque pictures and solid colours at full alpha
+    // skipped, the clear colour included, quads wholly outside the scissor or target are dropped
+    // before they reach the back-end, and opaque pictures and solid colours at full alpha
     // draw without blending. The pixels are the same either way; off is for comparing.
     void setFillSaving(bool on);
     bool fillSaving() const;
-    // Quads of this frame that fill saving left out.
+    // Quads of this frame that fill saving left out (hidden or wholly outside).
     int quadsSkippedThisFrame() const;
 
     // A textured quad: `source` is the texture sub-rectangle in texture pixels (top-left origin),
