@@ -1,5 +1,8 @@
-// Speed of the settings store: reads come from memory, a changed write is one durable commit, an
-// unchanged write commits nothing.
+// Speed of the settings store: reads come from memory, a changed write followed by the frame's
+// commit is one durable transaction, an unchanged write commits nothing. The disk syncs printed
+// are the ones the process asked the system for.
+#include "DiskSyncCounter.h"
+
 #include "engine/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +32,10 @@ public:
         for (int i = 0; i < 250; ++i) {
             store.setInt("HamsterLevel_" + std::to_string(i), i);
         }
+        // On disk before the measured writes, so that they carry only their own sets.
+        if (!store.commit()) {
+            std::abort();
+        }
     }
     ~BenchStore() {
         store.close();
@@ -51,39 +58,47 @@ void BM_CachedRead(benchmark::State& state) {
 }
 BENCHMARK(BM_CachedRead);
 
-void BM_ChangedWrite(benchmark::State& state) {
+// A frame that changes one key: the write, then the commit the director makes at the frame's end.
+void BM_ChangedWriteThenCommit(benchmark::State& state) {
     BenchStore bench;
     const std::string key = "HamsterPoint";
     int value = 0;
+    const std::uint64_t syncsBefore = bench::diskSyncs();
+    for (auto _ : state) {
+        bench.store.setInt(key, ++value);
+        if (!bench.store.commit()) {
+            state.SkipWithError("commit refused");
+            return;
+        }
+    }
+    state.counters["syncs/commit"] =
+        static_cast<double>(bench::diskSyncs() - syncsBefore) / static_cast<double>(value);
+}
+BENCHMARK(BM_ChangedWriteThenCommit)->Unit(benchmark::kMicrosecond);
+
+// A write only queues: what the game pays inside a frame, before its commit.
+void BM_ChangedWriteQueued(benchmark::State& state) {
+    BenchStore bench;
+    const std::string key = "HamsterPoint";
+    int value = 0;
+    const std::uint64_t syncsBefore = bench::diskSyncs();
     for (auto _ : state) {
         bench.store.setInt(key, ++value);
     }
-    state.counters["commits/write"] =
-        static_cast<double>(bench.store.commitCount() - 250) / static_cast<double>(value);
+    state.counters["syncs/write"] =
+        static_cast<double>(bench::diskSyncs() - syncsBefore) / static_cast<double>(value);
 }
-BENCHMARK(BM_ChangedWrite)->Unit(benchmark::kMicrosecond);
-
-// The game flushes after each changed write.
-void BM_ChangedWriteThenFlush(benchmark::State& state) {
-    BenchStore bench;
-    const std::string key = "CameraSec_0";
-    float value = 0.0f;
-    for (auto _ : state) {
-        value += 1.0f / 60.0f;
-        bench.store.setFloat(key, value);
-        bench.store.flush();
-    }
-}
-BENCHMARK(BM_ChangedWriteThenFlush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangedWriteQueued);
 
 void BM_UnchangedWrite(benchmark::State& state) {
     BenchStore bench;
     const std::string key = "HamsterLevel_3";
-    const std::uint64_t before = bench.store.commitCount();
+    const std::uint64_t syncsBefore = bench::diskSyncs();
     for (auto _ : state) {
         bench.store.setInt(key, 3);
+        bench.store.commit();
     }
-    state.counters["commits"] = static_cast<double>(bench.store.commitCount() - before);
+    state.counters["syncs"] = static_cast<double>(bench::diskSyncs() - syncsBefore);
 }
 BENCHMARK(BM_UnchangedWrite);
 

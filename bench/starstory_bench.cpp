@@ -1,7 +1,8 @@
 // What the star stories cost: one frame of story 1 while its hundred trail sparkles fade (update
 // and draw), one frame of story 3 with the turning circle and its ring of sparkles, and the
 // reward of a finished star written as one store commit against the same writes committed one
-// by one.
+// by one, each with the disk syncs the process asked the system for.
+#include "DiskSyncCounter.h"
 #include "ScreenBenchStage.h"
 #include "data/ChangeSceneData.h"
 #include "data/CommonDataKey.h"
@@ -37,6 +38,8 @@ void storeGrownStar() {
     store.setInt(DataKey::DATAKEY_INT_CAMERA_OPEN, 2);
     store.setInt(DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM, 2);
     store.setBool(DataKey::DATAKEY_BOOL_EYECATCH_CAMERA_OPEN, false);
+    // On disk before the measured writes, so that they carry only their own sets.
+    store.commit();
 }
 
 // A story on screen, run until `ready` holds (at most `maxFrames`).
@@ -86,34 +89,53 @@ void BM_StarStory3Circle(benchmark::State& state) {
 void BM_StarRewardOneCommit(benchmark::State& state) {
     bench::ScreenBenchStage stage("starstory-reward");
     lib::WriteSaveData writer;
+    std::uint64_t syncs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         storeGrownStar();
+        const std::uint64_t before = bench::diskSyncs();
         state.ResumeTiming();
         benchmark::DoNotOptimize(starstory3::Star3Reward::recordStar(writer, 51));
+        syncs += bench::diskSyncs() - before;
     }
+    state.counters["syncs"] = static_cast<double>(syncs) / static_cast<double>(state.iterations());
 }
 
-// The same writes as recordStar, each its own commit.
+// The same writes as recordStar, each followed by its own commit.
 void BM_StarRewardSeparateCommits(benchmark::State& state) {
     bench::ScreenBenchStage stage("starstory-separate");
     lib::WriteSaveData writer;
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    std::uint64_t syncs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         storeGrownStar();
+        const std::uint64_t before = bench::diskSyncs();
         state.ResumeTiming();
         writer.writeBoolData(DataKey::DATAKEY_BOOL_STAR_ANIMATION, false);
+        store.commit();
         starstory3::Star3Reward::addPoint(writer, 51);
+        store.commit();
         writer.writeBoolData(DataKey::DATAKEY_BOOL_MULTI_OPEN_STAR, true, 12);
+        store.commit();
         writer.writeIntegerData(DataKey::DATAKEY_INT_GROW_STAR, -999);
+        store.commit();
         writer.writeIntegerData(DataKey::DATAKEY_INT_LEVEL_STAR, 1);
+        store.commit();
         writer.writeIntegerData(DataKey::DATAKEY_INT_EXP_STAR, 0);
+        store.commit();
         writer.writeFloatData(DataKey::DATAKEY_FLOAT_SIZE_STAR, 0.1f);
+        store.commit();
         benchmark::DoNotOptimize(starstory3::Star3Reward::countOpenStars());
         starstory3::Star3Reward::addPoint(writer, 149);
+        store.commit();
         writer.writeIntegerData(DataKey::DATAKEY_INT_CAMERA_OPEN, 3);
+        store.commit();
         writer.writeBoolData(DataKey::DATAKEY_BOOL_EYECATCH_CAMERA_OPEN, true);
+        store.commit();
+        syncs += bench::diskSyncs() - before;
     }
+    state.counters["syncs"] = static_cast<double>(syncs) / static_cast<double>(state.iterations());
 }
 
 } // namespace
