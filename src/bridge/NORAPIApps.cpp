@@ -42,7 +42,20 @@ void NORAPIApps::close() {
     if (closed_) {
         return;
     }
+    closeList();
+    removeFromParent();
+}
+
+void NORAPIApps::onExit() {
+    // Leaving with its screen (the option screen closed under it) must take the Java list along:
+    // without the frame the list has no close button left.
+    if (!closed_) {
+        closeList();
+    }
+    Actor::onExit();
+}
+
+void NORAPIApps::closeList() {
     closed_ = true;
     NativeCodeLauncher::closeNORAPIApps();
-    removeFromParent();
 }

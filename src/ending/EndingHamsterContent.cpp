@@ -68,4 +68,8 @@ engine::Action* EndingHamsterContent::createRotateAction(float seconds) {
     return engine::Repeat::create(wiggle, static_cast<unsigned>(cycles));
 }
 
+void EndingHamsterContent::wiggle(float seconds) {
+    runContentImageAction(createRotateAction(seconds));
+}
+
 } // namespace ending

@@ -29,6 +29,10 @@ public:
 
     // Whole wiggles covering `seconds` (at least one).
     static engine::Action* createRotateAction(float seconds);
+    // Rocks the picture about its own centre for whole wiggles covering `seconds`. The picture
+    // turns, not this content: the content is a screen-sized layer that turns about the middle of
+    // its own screen-sized area, which would carry the picture (at its origin) along an arc.
+    void wiggle(float seconds);
     int getIndex() const { return index_; }
     bool isLast() const { return last_; }
     bool isArrived() const { return arrived_; }

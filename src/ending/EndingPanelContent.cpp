@@ -57,7 +57,7 @@ void EndingPanelContent::wiggleHamster() {
         engine::log("揺れるハムスターがいない %d", hamster);
         return;
     }
-    content->runAction(EndingHamsterContent::createRotateAction(viewSec_));
+    content->wiggle(viewSec_);
 }
 
 void EndingPanelContent::updateGame(float seconds) {

@@ -4,6 +4,7 @@
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 
 #include "support/HeadlessEngine.h"
@@ -38,6 +39,28 @@ TEST_F(NORAPIAppsPanel, ShowsTheListOnCreationAndClosingRemovesBoth) {
     EXPECT_EQ(bridgeLines(), (std::vector<std::string>{"viewNORAPIApps", "closeNORAPIApps"}));
     // A second press before the panel is gone closes nothing more.
     close->activate();
+    EXPECT_EQ(bridgeLines().size(), 2u);
+}
+
+// The screen under the frame closing (the option screen popped) takes the Java list along: the
+// frame's close button goes with the screen, so a list left behind could never be closed.
+TEST_F(NORAPIAppsPanel, LeavingWithItsScreenClosesTheListOnce) {
+    hamcam::test::HeadlessEngine headless(hamcam::test::HeadlessEngine::Options{false});
+    engine::Scene* running = engine::Scene::create();
+    headless.runScene(running);
+    engine::Layer* option = engine::Layer::create();
+    running->addChild(option);
+    NORAPIApps* panel = NORAPIApps::create();
+    ASSERT_NE(panel, nullptr);
+    option->addChild(panel, 99);
+    engine::RefPtr<NORAPIApps> kept(panel);
+
+    option->removeFromParent();
+    EXPECT_TRUE(panel->isClosed());
+    EXPECT_EQ(bridgeLines(), (std::vector<std::string>{"viewNORAPIApps", "closeNORAPIApps"}));
+    // Its own button pressed late, or the frame leaving again, closes nothing more.
+    panel->close();
+    panel->removeFromParent();
     EXPECT_EQ(bridgeLines().size(), 2u);
 }
 

@@ -97,7 +97,8 @@ protected:
                 t.arrived[i] = frame;
                 t.arrivedAt[i] = h->getPosition();
             }
-            if (t.firstWiggle[i] == kNone && h->getRotation() != 0.0f) {
+            if (t.firstWiggle[i] == kNone && h->getContentImage() != nullptr &&
+                h->getContentImage()->getRotation() != 0.0f) {
                 t.firstWiggle[i] = frame;
             }
         }

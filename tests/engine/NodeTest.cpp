@@ -232,6 +232,10 @@ TEST_F(NodeTest, TransformsComposeScaleRotationAndAnchorThroughParents) {
         {{0.5f, 0.5f}, false, 2, 3, 0, {40, 20}, {120 + 2 * 2 * 20, 220 + 2 * 3 * 10}},
         {{0, 0}, false, 1, 1, 90, {10, 0}, {120, 200}},
         {{0, 0}, false, 1, 1, -90, {10, 0}, {120, 240}},
+        // Ignoring the anchor for its position (as a layer does), a node still turns about the
+        // anchor in its content: its centre stays at (30, 20) and its corner swings round it.
+        {{0.5f, 0.5f}, true, 1, 1, 90, {20, 10}, {160, 240}},
+        {{0.5f, 0.5f}, true, 1, 1, 90, {0, 0}, {140, 280}},
     };
     Node* parent = Node::create();
     parent->setPosition(Vec2(100, 200));
