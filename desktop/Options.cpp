@@ -77,6 +77,8 @@ const std::map<std::string, ValueReader>& valueOptions() {
         {"--autoplay-report", into(&Options::autoplayReport)},
         {"--autoplay-offers", readOffers},
         {"--autoplay-stars", readStopStars},
+        {"--export-save", into(&Options::exportSaveFile)},
+        {"--import-save", into(&Options::importSaveFile)},
     };
     return table;
 }
@@ -137,6 +139,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
             return false;
         }
     }
+    if (options.exportSaveFile && options.importSaveFile) {
+        error = "--export-save and --import-save go one at a time";
+        return false;
+    }
     return true;
 }
 
@@ -176,6 +182,10 @@ std::string usageText(const std::string& program) {
            "  --autoplay-offers accept|decline   the reward movie and the review (default "
            "decline)\n"
            "  --autoplay-stars N  stop once N stars are open\n"
+           "  --export-save FILE  write the save (--store, or the player's) to FILE as JSON\n"
+           "                      and stop, without playing\n"
+           "  --import-save FILE  check the save file FILE whole and, when it is sound, make it\n"
+           "                      the save (the earlier one is kept as STORE.before-import)\n"
            "  --help              this text\n"
            "\n"
            "Script commands (coordinates are design points, origin bottom left):\n"

@@ -31,6 +31,9 @@ struct Options {
     std::optional<std::string> autoplayReport;
     bool autoplayAcceptOffers = false;
     int autoplayStopAtStars = 0;
+    // Instead of playing: write the save to a file, or replace it by one (see SaveFileCommand.h).
+    std::optional<std::string> exportSaveFile;
+    std::optional<std::string> importSaveFile;
     bool help = false;
 };
 

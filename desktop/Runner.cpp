@@ -2,6 +2,7 @@
 
 #include "Autoplay.h"
 #include "FrameStats.h"
+#include "SaveFileCommand.h"
 #include "Script.h"
 #include "ScriptRunner.h"
 
@@ -23,6 +24,9 @@
 
 #ifndef HAMCAM_SOURCE_ASSETS
 #define HAMCAM_SOURCE_ASSETS "assets"
+#endif
+#ifndef HAMCAM_VERSION
+#define HAMCAM_VERSION "0.0.0"
 #endif
 #ifndef HAMCAM_DEMO_SCRIPT
 #define HAMCAM_DEMO_SCRIPT "desktop/demo.script"
@@ -136,6 +140,8 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
 
     engine::setLogVerbose(options.verbose);
 
+    const bool saveFileCommand = options.exportSaveFile || options.importSaveFile;
+
     // The whole script is checked before anything starts, so a typo on the last line does not
     // cost a run.
     Script script;
@@ -149,7 +155,7 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
             return kExitUsage;
         }
         haveScript = true;
-    } else if (options.headless && !options.autoplay) {
+    } else if (options.headless && !options.autoplay && !saveFileCommand) {
         std::string error;
         if (!loadScript(context.demoScript, script, error)) {
             err << "hamcam: the demo script is missing: " << error << "\n";
@@ -194,6 +200,12 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
     // The demo plays from a store of its own, never from the player's.
     const std::string store = options.storeFile.value_or(
         demo ? screenshotDir + "/settings.sqlite" : files.getWritablePath() + "settings.sqlite");
+    if (options.exportSaveFile) {
+        return exportSave(store, *options.exportSaveFile, HAMCAM_VERSION, err);
+    }
+    if (options.importSaveFile) {
+        return importSave(store, *options.importSaveFile, err);
+    }
     if (!engine::SettingsStore::instance().open(store)) {
         engine::log("hamcam: cannot make the store %s; settings last for this run only",
                     store.c_str());

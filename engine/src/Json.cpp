@@ -107,6 +107,12 @@ JsonDocument::~JsonDocument() = default;
 
 std::unique_ptr<JsonDocument> JsonDocument::parse(std::string_view text,
                                                   const std::string& source) {
+    Error ignored;
+    return parse(text, source, ignored);
+}
+
+std::unique_ptr<JsonDocument> JsonDocument::parse(std::string_view text, const std::string& source,
+                                                  Error& error) {
     std::string_view body = text;
     if (body.starts_with(kUtf8Bom)) {
         body.remove_prefix(kUtf8Bom.size());
@@ -116,9 +122,10 @@ std::unique_ptr<JsonDocument> JsonDocument::parse(std::string_view text,
     document.Parse<kParseFlags>(body.data(), body.size());
     if (document.HasParseError()) {
         // The offset counts from the start of the text as given, mark included.
-        log("JSONが読めない %s (%zu バイト目): %s", source.c_str(),
-            document.GetErrorOffset() + (text.size() - body.size()),
-            rapidjson::GetParseError_En(document.GetParseError()));
+        error.offset = document.GetErrorOffset() + (text.size() - body.size());
+        error.reason = rapidjson::GetParseError_En(document.GetParseError());
+        log("JSONが読めない %s (%zu バイト目): %s", source.c_str(), error.offset,
+            error.reason.c_str());
         return nullptr;
     }
     return parsed;

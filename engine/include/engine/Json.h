@@ -67,8 +67,18 @@ public:
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
 
+    // Where and why a text did not parse: the byte offset from the start of the text as given
+    // and the reader's words for the fault.
+    struct Error {
+        std::size_t offset = 0;
+        std::string reason;
+    };
+
     // The document, or nullptr (logged) when the text is not JSON. Linear in the text's length.
     static std::unique_ptr<JsonDocument> parse(std::string_view text, const std::string& source);
+    // The same, also handing the fault to the caller (for a message that names its line).
+    static std::unique_ptr<JsonDocument> parse(std::string_view text, const std::string& source,
+                                               Error& error);
 
     JsonValue root() const;
 
