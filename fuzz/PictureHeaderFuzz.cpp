@@ -1,5 +1,5 @@
-// The picture loader's header check on any bytes: it must read no byte beyond the buffer and
-// allow no size past the limits.
+// The picture loader's format and header checks on any bytes: they must read no byte beyond the
+// buffer, allow no size past the limits, and read a size only from a PNG or JPEG.
 #include "PictureHeader.h"
 
 #include <cstddef>
@@ -8,7 +8,15 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto format = engine::detail::pictureFormatOf(data, size);
     const auto claimed = engine::detail::pictureSizeFromHeader(data, size);
+    if (!format) {
+        // Refused by content: the reason must say so, and no size may be read.
+        if (claimed || engine::detail::describeUnknownPicture(data, size).empty()) {
+            std::abort();
+        }
+        return 0;
+    }
     if (!claimed) {
         return 0;
     }

@@ -65,18 +65,65 @@ std::optional<PictureSize> jpegSize(const unsigned char* bytes, std::size_t size
 
 } // namespace
 
-std::optional<PictureSize> pictureSizeFromHeader(const unsigned char* bytes, std::size_t size) {
+std::optional<PictureFormat> pictureFormatOf(const unsigned char* bytes, std::size_t size) {
     static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes == nullptr) {
         return std::nullopt;
     }
     if (size >= 8 && std::memcmp(bytes, kPng, 8) == 0) {
-        return pngSize(bytes, size);
+        return PictureFormat::Png;
     }
-    if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
-        return jpegSize(bytes, size);
+    // Start-of-image, then the first marker.
+    if (size >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
+        return PictureFormat::Jpeg;
     }
     return std::nullopt;
+}
+
+const char* pictureFormatName(PictureFormat format) {
+    return format == PictureFormat::Png ? "PNG" : "JPG";
+}
+
+std::string describeUnknownPicture(const unsigned char* bytes, std::size_t size) {
+    struct Known {
+        const char* magic;
+        std::size_t length;
+        const char* name;
+    };
+    static constexpr Known kKnown[] = {
+        {"GIF87a", 6, "a GIF picture"},     {"GIF89a", 6, "a GIF picture"},
+        {"BM", 2, "a BMP picture"},         {"P1", 2, "a PNM picture"},
+        {"P2", 2, "a PNM picture"},         {"P3", 2, "a PNM picture"},
+        {"P4", 2, "a PNM picture"},         {"P5", 2, "a PNM picture"},
+        {"P6", 2, "a PNM picture"},         {"P7", 2, "a PAM picture"},
+        {"RIFF", 4, "a RIFF file (WEBP?)"}, {"II*", 3, "a TIFF picture"},
+        {"MM", 2, "a TIFF picture"},        {"qoif", 4, "a QOI picture"},
+    };
+    std::string what = "not a PNG or JPEG picture";
+    if (bytes == nullptr || size == 0) {
+        return what + " (empty)";
+    }
+    for (const Known& known : kKnown) {
+        if (size >= known.length && std::memcmp(bytes, known.magic, known.length) == 0) {
+            return what + " but " + known.name;
+        }
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    what += " (it starts";
+    for (std::size_t i = 0; i < size && i < 8; ++i) {
+        what += ' ';
+        what += kHex[bytes[i] >> 4];
+        what += kHex[bytes[i] & 0x0F];
+    }
+    return what + ")";
+}
+
+std::optional<PictureSize> pictureSizeFromHeader(const unsigned char* bytes, std::size_t size) {
+    const std::optional<PictureFormat> format = pictureFormatOf(bytes, size);
+    if (!format) {
+        return std::nullopt;
+    }
+    return *format == PictureFormat::Png ? pngSize(bytes, size) : jpegSize(bytes, size);
 }
 
 bool pictureSizeAllowed(PictureSize size, std::string& why) {

@@ -18,6 +18,19 @@ struct PictureSize {
 inline constexpr std::uint32_t kMaxPictureSide = 8192;
 inline constexpr std::uint64_t kMaxPicturePixels = 32ull * 1024 * 1024;
 
+// The picture formats the loader decodes: the ones the game ships. Any other (GIF, BMP, PNM,
+// TGA, ...) is refused whatever its name, so that no decoder without a size check ever runs.
+enum class PictureFormat { Png, Jpeg };
+
+// The format the file's first bytes show, or nullopt when they are not a PNG or JPEG signature.
+std::optional<PictureFormat> pictureFormatOf(const unsigned char* bytes, std::size_t size);
+// The format's name for log lines and the decoder ("PNG", "JPG").
+const char* pictureFormatName(PictureFormat format);
+
+// Why a file's first bytes are refused (for the log line): the format they look like when it is
+// one of the common picture formats, else their first bytes in hex.
+std::string describeUnknownPicture(const unsigned char* bytes, std::size_t size);
+
 // The size a PNG or JPEG file claims in its header, read without decoding anything; nullopt for
 // other formats and for headers too short or malformed to say. Reads at most `size` bytes.
 std::optional<PictureSize> pictureSizeFromHeader(const unsigned char* bytes, std::size_t size);

@@ -10,7 +10,13 @@ namespace engine::detail {
 
 namespace {
 
-bool convert(const pugi::xml_node& node, PlistValue& out, std::string& error) {
+bool convert(const pugi::xml_node& node, PlistValue& out, std::string& error, int depth) {
+    // The conversion recurses once per level, and so do the value's copies and its destruction:
+    // a bound keeps a hostile file from running the stack out.
+    if (depth > kMaxPlistDepth) {
+        error = "nested deeper than " + std::to_string(kMaxPlistDepth) + " levels";
+        return false;
+    }
     const std::string name = node.name();
     if (name == "dict") {
         out.type = PlistValue::Type::Dict;
@@ -31,7 +37,7 @@ bool convert(const pugi::xml_node& node, PlistValue& out, std::string& error) {
                 return false;
             }
             PlistValue item;
-            if (!convert(value, item, error)) {
+            if (!convert(value, item, error, depth + 1)) {
                 return false;
             }
             out.keys.emplace_back(child.text().get());
@@ -47,7 +53,7 @@ bool convert(const pugi::xml_node& node, PlistValue& out, std::string& error) {
                 continue;
             }
             PlistValue item;
-            if (!convert(child, item, error)) {
+            if (!convert(child, item, error, depth + 1)) {
                 return false;
             }
             out.items.push_back(std::move(item));
@@ -131,7 +137,7 @@ bool parsePlist(const std::string& xml, PlistValue& root, std::string& error) {
         return false;
     }
     root = PlistValue();
-    return convert(value, root, error);
+    return convert(value, root, error, 1);
 }
 
 bool parsePlistVec2(const std::string& text, Vec2& out) {

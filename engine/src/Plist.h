@@ -23,7 +23,11 @@ struct PlistValue {
     bool isNumber() const { return type == Type::Integer || type == Type::Real; }
 };
 
-// Parses the text of an XML plist; false with `error` set when it is not one.
+// How deep dicts and arrays may nest in a plist (the root counts 1). Sprite sheets use four levels.
+inline constexpr int kMaxPlistDepth = 256;
+
+// Parses the text of an XML plist; false with `error` set when it is not one or nests deeper
+// than kMaxPlistDepth.
 bool parsePlist(const std::string& xml, PlistValue& root, std::string& error);
 
 // Geometry strings of sprite sheets: "{x,y}" and "{{x,y},{w,h}}". False when malformed.

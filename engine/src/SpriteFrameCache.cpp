@@ -6,6 +6,10 @@
 
 #include "Plist.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 namespace engine {
 
 namespace {
@@ -64,6 +68,13 @@ bool readRect(const PlistValue& dict, const char* key, Rect& out, std::string& p
     return readGeometry(dict, key, detail::parsePlistRect, out, problem);
 }
 
+// A number of a frame as a log line shows it ("12.5", "nan", "inf").
+std::string numberText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
 // Reads one frame entry in whichever of the three common layouts it uses.
 bool readFrame(const PlistValue& dict, FrameFields& f, std::string& problem) {
     if (dict.type != PlistValue::Type::Dict) {
@@ -106,6 +117,19 @@ bool readFrame(const PlistValue& dict, FrameFields& f, std::string& problem) {
         size = Vec2(w, h);
         readNumber(dict, "originalWidth", size.x);
         readNumber(dict, "originalHeight", size.y);
+    }
+    // NaN passes every comparison below, and an infinite frame of a placeholder sheet would reach
+    // the drawing arithmetic.
+    for (const float value : {f.rect.origin.x, f.rect.origin.y, f.rect.size.width,
+                              f.rect.size.height, f.offset.x, f.offset.y, size.x, size.y}) {
+        if (!std::isfinite(value)) {
+            problem = "it holds a number that is not finite (rectangle {{" +
+                      numberText(f.rect.origin.x) + "," + numberText(f.rect.origin.y) + "},{" +
+                      numberText(f.rect.size.width) + "," + numberText(f.rect.size.height) +
+                      "}}, offset {" + numberText(f.offset.x) + "," + numberText(f.offset.y) +
+                      "}, size {" + numberText(size.x) + "," + numberText(size.y) + "})";
+            return false;
+        }
     }
     if (f.rect.size.width <= 0 || f.rect.size.height <= 0) {
         problem = "empty frame";

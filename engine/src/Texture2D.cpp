@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -103,13 +105,24 @@ SDL_Surface* decodeFile(const std::string& fullPath, std::string& error) {
     }
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                            std::istreambuf_iterator<char>());
-    if (const auto claimed = pictureSizeFromHeader(bytes.data(), bytes.size())) {
-        if (!pictureSizeAllowed(*claimed, error)) {
-            return nullptr;
-        }
+    // Only the formats the game ships are decoded, told by their content, not by the name: the
+    // other decoders have no size check of ours in front of them.
+    const std::optional<PictureFormat> format = pictureFormatOf(bytes.data(), bytes.size());
+    if (!format) {
+        error = describeUnknownPicture(bytes.data(), bytes.size());
+        return nullptr;
+    }
+    const auto claimed = pictureSizeFromHeader(bytes.data(), bytes.size());
+    if (!claimed) {
+        error = std::string("its ") + pictureFormatName(*format) + " header gives no size";
+        return nullptr;
+    }
+    if (!pictureSizeAllowed(*claimed, error)) {
+        return nullptr;
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
+    SDL_Surface* surface =
+        source != nullptr ? IMG_LoadTyped_RW(source, 1, pictureFormatName(*format)) : nullptr;
     if (surface == nullptr) {
         error = IMG_GetError();
     } else if (jpegCutShort(bytes)) {

@@ -8,9 +8,13 @@ namespace data {
 class RestartInitData;
 
 // The game's half of the save-data set-up: first-start values of the game keys and the values
-// reset on every launch.
+// reset on every launch. An upgrade of a save that holds some of the keys keeps their values,
+// brought into range, and sets up only the missing ones.
 class InitSaveData : public Actor, public lib::WriteSaveData {
 public:
+    // Stored version once the game keys are set up: the current layout.
+    static constexpr int CURRENT_VERSION = 100;
+
     static InitSaveData* create();
     bool init() override;
 

@@ -3,6 +3,11 @@
 #include "base/Actor.h"
 #include "lib/WriteSaveData.h"
 
+#include "engine/SettingsStore.h"
+
+#include <string>
+#include <vector>
+
 namespace data {
 class InitSaveData;
 }
@@ -17,7 +22,10 @@ public:
     static InitBaseSaveData* create();
     bool init() override;
 
-    // version: the stored DATAKEY_INT_VERSION (0 when absent).
+    // version: the stored DATAKEY_INT_VERSION (0 when absent). A version that is not a whole
+    // number of 0 or more is read as the oldest. Before an upgrade touches a save that holds
+    // anything, the save is copied beside its file (see keepCopyOfSave) and the upgrade keeps
+    // every value it finds, brought into range.
     void updateData(int version);
     void initData();
 
@@ -26,6 +34,12 @@ public:
     void baseInitData();
 
     data::InitSaveData* getGameInitData() const { return gameInit_; }
+
+    // Writes `held` (the save's entries) into a new store file beside the save's, path +
+    // ".before-upgrade" (".before-upgrade.1", ... when that exists), with a log line naming it.
+    // The copy's path, or "" (after a log line) when the save lives in memory only or the copy
+    // cannot be written.
+    static std::string keepCopyOfSave(const std::vector<engine::SettingsStore::Entry>& held);
 
 private:
     data::InitSaveData* gameInit_ = nullptr; // child, owned by the node tree

@@ -165,19 +165,19 @@ TEST_F(InitData, StoredVersion10RunsOnlyTheGameStep) {
     EXPECT_EQ(read->readIntegerData("CameraInHamster_5"), -999);
 }
 
-TEST_F(InitData, StarOpenIsNumberedFromOne) {
-    // Seed every StarOpen key with true so that the false writes show up as changes.
+// Opened stars are progress: a save that holds them without a version keeps every one, and the
+// set-up adds no star key of its own (its stars are numbered from 1 and set up as false).
+TEST_F(InitData, StarOpenKeysOfASaveWithoutAVersionAreKept) {
     lib::WriteSaveData seed;
     for (int star = 0; star <= 31; ++star) {
         seed.writeBoolData("StarOpen", true, star);
     }
     bootSetUp();
     auto* read = lib::SingletonReadSaveData::getInstance();
-    EXPECT_TRUE(read->readBoolData("StarOpen_0"));
-    for (int star = 1; star <= 30; ++star) {
-        EXPECT_FALSE(read->readBoolData("StarOpen", star)) << star;
+    for (int star = 0; star <= 31; ++star) {
+        EXPECT_TRUE(read->readBoolData("StarOpen", star)) << star;
     }
-    EXPECT_TRUE(read->readBoolData("StarOpen_31"));
+    EXPECT_EQ(read->readIntegerData("MyVersionInfo"), 100);
 }
 
 TEST_F(InitData, ACurrentStoreCommitsOnlyWhatASessionChanged) {

@@ -85,11 +85,87 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileHeader{"JpegTooManyPixels", "many.jpg", jpegClaiming(8000, 8000)}),
     [](const auto& test) { return std::string(test.param.name); });
 
+void put32le(Bytes& b, std::uint32_t v) {
+    for (int shift = 0; shift <= 24; shift += 8) {
+        b.push_back(static_cast<unsigned char>(v >> shift));
+    }
+}
+
+// A GIF's signature and logical screen: the size its decoder would allocate for.
+Bytes gifClaiming(std::uint16_t width, std::uint16_t height) {
+    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+    b.insert(b.end(), {static_cast<unsigned char>(width), static_cast<unsigned char>(width >> 8),
+                       static_cast<unsigned char>(height), static_cast<unsigned char>(height >> 8),
+                       0x00, 0, 0});
+    b.insert(b.end(), {0x2C, 0, 0, 0, 0});
+    b.insert(b.end(), {static_cast<unsigned char>(width), static_cast<unsigned char>(width >> 8),
+                       static_cast<unsigned char>(height), static_cast<unsigned char>(height >> 8),
+                       0x00, 0x08, 0x02, 0x4C, 0x01, 0x00, 0x3B});
+    return b;
+}
+
+// A BMP file and info header of 24 bits a pixel, followed by the pixels of one row at most.
+Bytes bmpClaiming(std::uint32_t width, std::uint32_t height) {
+    Bytes b = {'B', 'M'};
+    put32le(b, 0);  // file size, unchecked by readers
+    put32le(b, 0);  // reserved
+    put32le(b, 54); // pixel offset
+    put32le(b, 40);
+    put32le(b, width);
+    put32le(b, height);
+    b.insert(b.end(), {1, 0, 24, 0});
+    for (int i = 0; i < 6; ++i) {
+        put32le(b, 0);
+    }
+    b.insert(b.end(), 4 * 3, 0x80);
+    return b;
+}
+
+Bytes pnmClaiming(const std::string& header) {
+    Bytes b(header.begin(), header.end());
+    b.insert(b.end(), 12, 0x80);
+    return b;
+}
+
+// Formats the game does not ship are refused by their content, whatever the file is called,
+// before any decoder runs: their decoders have no size check in front of them.
+class OtherPictureFormatTest : public SettingsStoreScratch,
+                               public ::testing::WithParamInterface<HostileHeader> {};
+
+TEST_P(OtherPictureFormatTest, IsRefusedByItsContentWithTheFileNamed) {
+    const std::string path = file(GetParam().file);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(GetParam().bytes.data()),
+               static_cast<std::streamsize>(GetParam().bytes.size()));
+    engine::LogCapture capture;
+    EXPECT_EQ(engine::Texture2D::createWithFile(path), nullptr);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(capture.lines()[0].find(path), std::string::npos) << capture.lines()[0];
+    EXPECT_NE(capture.lines()[0].find("not a PNG or JPEG picture"), std::string::npos)
+        << capture.lines()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, OtherPictureFormatTest,
+    ::testing::Values(
+        HostileHeader{"Gif12000SquareNamedPng", "huge-gif.png", gifClaiming(12000, 12000)},
+        HostileHeader{"Gif1x1", "tiny.gif", gifClaiming(1, 1)},
+        HostileHeader{"Bmp46000Square", "huge46000.bmp", bmpClaiming(46000, 46000)},
+        HostileHeader{"Bmp100000SquareNamedPng", "huge-bmp.png", bmpClaiming(100000, 100000)},
+        HostileHeader{"Bmp1x1", "tiny.bmp", bmpClaiming(1, 1)},
+        HostileHeader{"Pnm100000Square", "huge.ppm", pnmClaiming("P6\n100000 100000\n255\n")},
+        HostileHeader{"PnmNamedJpg", "huge-pnm.jpg", pnmClaiming("P5 100000 100000 255\n")},
+        HostileHeader{"JpegStartWithoutMarker", "half.jpg", Bytes{0xFF, 0xD8, 0x00, 0x01}},
+        HostileHeader{"Empty", "empty.png", Bytes{}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST(PictureHeaderLimitTest, AGamesPicturesStillLoad) {
     const std::string path = std::string(HAMCAM_SOURCE_DIR) + "/assets/images/back_game.jpg";
     engine::Texture2D* texture = engine::Texture2D::createWithFile(path);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getContentSize().width, 342);
+    const std::string png = std::string(HAMCAM_SOURCE_DIR) + "/assets/images/back_album_panel.png";
+    EXPECT_NE(engine::Texture2D::createWithFile(png), nullptr);
 }
 
 } // namespace

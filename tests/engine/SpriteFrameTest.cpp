@@ -251,3 +251,79 @@ TEST_F(SpriteFrameCacheTest, ASheetWhoseFrameNameAnotherSheetTookOverIsKept) {
     EXPECT_TRUE(cache().isSpriteFramesWithFileLoaded("sheet.plist"));
     EXPECT_NE(cache().findSpriteFrame("turned.png"), nullptr);
 }
+
+TEST_F(SpriteFrameCacheTest, AFrameWithANumberThatIsNotFiniteIsSkippedWithTheSheetAndFrameNamed) {
+    struct Case {
+        const char* file;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {"nan-rect.plist", "<key>bad.png</key><dict><key>frame</key><string>{{nan,inf},{inf,nan}}"
+                           "</string><key>offset</key><string>{0,0}</string><key>sourceSize"
+                           "</key><string>{4,6}</string></dict>"},
+        {"inf-offset.plist", "<key>bad.png</key><dict><key>frame</key><string>{{0,0},{4,6}}"
+                             "</string><key>offset</key><string>{-inf,0}</string><key>sourceSize"
+                             "</key><string>{4,6}</string></dict>"},
+        {"nan-size.plist", "<key>bad.png</key><dict><key>textureRect</key><string>{{0,0},{4,6}}"
+                           "</string><key>spriteOffset</key><string>{0,0}</string><key>"
+                           "spriteSourceSize</key><string>{nan,6}</string></dict>"},
+        {"nan-number.plist", "<key>bad.png</key><dict><key>x</key><real>nan</real><key>y</key>"
+                             "<integer>0</integer><key>width</key><integer>4</integer><key>"
+                             "height</key><integer>6</integer></dict>"},
+    };
+    const std::string good = "<key>good.png</key><dict><key>frame</key><string>{{0,0},{4,6}}"
+                             "</string><key>offset</key><string>{0,0}</string><key>sourceSize"
+                             "</key><string>{4,6}</string></dict>";
+    const std::string meta =
+        "<key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LogCapture log;
+        cache().addSpriteFramesWithFile(writeSheet(c.file, c.frame + good, meta));
+        EXPECT_EQ(cache().findSpriteFrame("bad.png"), nullptr);
+        EXPECT_NE(cache().findSpriteFrame("good.png"), nullptr);
+        ASSERT_EQ(log.lines().size(), 1u);
+        const std::string& line = log.lines()[0];
+        EXPECT_NE(line.find(c.file), std::string::npos) << line;
+        EXPECT_NE(line.find("bad.png"), std::string::npos) << line;
+        EXPECT_NE(line.find("not finite"), std::string::npos) << line;
+        cache().removeSpriteFramesFromFile(c.file);
+    }
+}
+
+// The reader recurses once per level: 50,000 levels once ran the stack out at start.
+TEST_F(SpriteFrameCacheTest, APlistNestedTooDeeplyIsRefusedWithItsNameAndOneWithinTheBoundLoads) {
+    const std::string good = "<key>good.png</key><dict><key>frame</key><string>{{0,0},{4,6}}"
+                             "</string><key>offset</key><string>{0,0}</string><key>sourceSize"
+                             "</key><string>{4,6}</string></dict>";
+    // The picture's name under `levels` dicts nested in the metadata.
+    auto nested = [](int levels) {
+        std::string xml;
+        xml.reserve(static_cast<std::size_t>(levels) * 24 + 128);
+        xml += "<key>metadata</key>";
+        for (int i = 0; i < levels; ++i) {
+            xml += "<dict><key>deeper</key>";
+        }
+        xml += "<string>end</string>";
+        for (int i = 0; i < levels; ++i) {
+            xml += "</dict>";
+        }
+        return xml;
+    };
+    {
+        LogCapture log;
+        cache().addSpriteFramesWithFile(writeSheet("deep.plist", good, nested(50000)));
+        EXPECT_EQ(cache().findSpriteFrame("good.png"), nullptr);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("deep.plist"), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find("nested deeper than 256 levels"), std::string::npos)
+            << log.lines()[0];
+    }
+    {
+        // Root, metadata and 250 more: within the bound. The picture is then the plist's name.
+        LogCapture log;
+        cache().addSpriteFramesWithFile(writeSheet("sheet.plist", good, nested(250)));
+        EXPECT_NE(cache().findSpriteFrame("good.png"), nullptr);
+        EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    }
+}
