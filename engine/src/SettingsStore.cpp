@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -396,7 +397,18 @@ SettingsStore::~SettingsStore() {
 
 namespace {
 
-SettingsStore::CopyReason reasonOf(int code) {
+// An I/O error is a full disk more often than not: SQLite reports a log or index file it could
+// not grow as one.
+bool folderFull(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    struct statvfs space {};
+    return ::statvfs(folder.empty() ? "." : folder.c_str(), &space) == 0 && space.f_bavail == 0;
+}
+
+SettingsStore::CopyReason reasonOf(int code, const std::string& file) {
+    if (code == SQLITE_IOERR && folderFull(file)) {
+        return SettingsStore::CopyReason::DiskFull;
+    }
     switch (code) {
     case SQLITE_FULL:
         return SettingsStore::CopyReason::DiskFull;
@@ -469,7 +481,7 @@ bool SettingsStore::open(const std::string& file) {
         }
     }
     if (!result.database) {
-        openCopyInMemory(file, file, result.error, reasonOf(result.code));
+        openCopyInMemory(file, file, result.error, reasonOf(result.code, file));
         return false;
     }
     state_->adopt(result, file);
