@@ -1,7 +1,11 @@
 #include "OverlayNotice.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +59,38 @@ TEST_F(OverlayNoticeTest, AGameOnACopyShowsThatItsSaveIsNotKeptAndWhy) {
     owner.close();
     ASSERT_TRUE(SettingsStore::instance().open(path));
     EXPECT_EQ(OverlayNotice::textNow(), "") << "a kept save shows nothing";
+}
+
+// Whether the drawn frame is the notice's red at design point (x, y).
+bool redAt(const hamcam::test::HeadlessEngine& headless, int x, int y) {
+    std::vector<unsigned char> rgba;
+    int width = 0;
+    int height = 0;
+    if (!headless.renderer()->readPixels(rgba, width, height) || width != 640 || height != 960) {
+        return false;
+    }
+    const std::size_t at =
+        (static_cast<std::size_t>(959 - y) * 640 + static_cast<std::size_t>(x)) * 4;
+    return rgba[at] > 120 && rgba[at + 1] < 40 && rgba[at + 2] < 40;
+}
+
+TEST_F(OverlayNoticeTest, TheNoticeStandsOverTheScreenWhileTheSaveIsNotKept) {
+    hamcam::test::HeadlessEngine headless;
+    ASSERT_NE(headless.renderer(), nullptr);
+    const std::string path = headless.tempDir() + "/s.sqlite";
+    SettingsStore owner;
+    ASSERT_TRUE(owner.open(path));
+    engine::LogCapture quiet;
+    EXPECT_FALSE(SettingsStore::instance().open(path));
+    headless.runScene(engine::Scene::create());
+    engine::Director::instance().setNotice(OverlayNotice::create());
+    headless.step();
+    EXPECT_TRUE(redAt(headless, 320, 10)) << "the band at the foot of the screen";
+    EXPECT_FALSE(redAt(headless, 320, 480)) << "the rest of the screen is the game's";
+    owner.close();
+    ASSERT_TRUE(SettingsStore::instance().open(path));
+    headless.step();
+    EXPECT_FALSE(redAt(headless, 320, 10)) << "a kept save shows no band";
 }
 
 TEST_F(OverlayNoticeTest, RefusedCommitsShowTheFullDiskNoticeUntilOneIsTaken) {
