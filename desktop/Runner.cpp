@@ -2,12 +2,14 @@
 
 #include "Autoplay.h"
 #include "FrameStats.h"
+#include "OverlayNotice.h"
 #include "SaveFileCommand.h"
 #include "Script.h"
 #include "ScriptRunner.h"
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
@@ -261,6 +263,8 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
         host->shutdown();
         return kExitFailed;
     }
+    // The player sees it when this run's progress is not kept, not only the log.
+    engine::Director::instance().setNotice(OverlayNotice::create());
 
     int code = kExitOk;
     ScriptRunner::Outcome outcome = ScriptRunner::Outcome::Finished;
@@ -284,6 +288,14 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
         host->runWindowLoop();
     }
     host->shutdown();
+    if (engine::SettingsStore::instance().savingFails()) {
+        err << "hamcam: the disk refused the last saves; the store file keeps its last saved "
+               "state, and these settings of this run are not saved:";
+        for (const std::string& key : engine::SettingsStore::instance().uncommittedKeys()) {
+            err << " " << key;
+        }
+        err << "\n";
+    }
     if (frameStats) {
         frameStats->stop();
         frameStats->print(err);

@@ -273,10 +273,17 @@ void Director::drawScene(Renderer& renderer) {
     if (overlay_) {
         overlay_->visit(renderer, DrawState{});
     }
+    if (notice_) {
+        notice_->visit(renderer, DrawState{});
+    }
 }
 
 void Director::setOverlay(Node* overlay) {
     overlay_ = overlay;
+}
+
+void Director::setNotice(Node* notice) {
+    notice_ = notice;
 }
 
 // --- design resolution ---
@@ -320,6 +327,7 @@ void Director::reset() {
     scenes.clear();
     // Before the renderer is forgotten: the overlay's textures belong to it.
     overlay_ = nullptr;
+    notice_ = nullptr;
     pending_.clear();
     // Twice: releasing the last objects may run destructors that queue or stop more.
     for (int round = 0; round < 2; ++round) {

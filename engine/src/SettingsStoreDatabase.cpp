@@ -177,13 +177,14 @@ SettingsStoreDatabase::OpenResult SettingsStoreDatabase::openWith(const std::str
     int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     // Owns the handle from here on, also when the open failed.
     std::unique_ptr<SettingsStoreDatabase> database(new SettingsStoreDatabase(raw));
-    const auto fail = [&result](Failure failure, std::string error) {
-        result.failure = failure;
+    const auto fail = [&result](int code, std::string error) {
+        result.failure = classify(code);
+        result.code = code & 0xff;
         result.error = std::move(error);
         return std::move(result);
     };
     if (rc != SQLITE_OK) {
-        return fail(classify(rc), describe(raw, rc));
+        return fail(rc, describe(raw, rc));
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -191,39 +192,39 @@ SettingsStoreDatabase::OpenResult SettingsStoreDatabase::openWith(const std::str
     // the log goes with it instead. Turned back on once the file is accepted.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(raw, "main") == 1 && (flags & SQLITE_OPEN_READONLY) == 0) {
-        return fail(Failure::Transient, "the file cannot be written");
+        return fail(SQLITE_READONLY, "the file cannot be written");
     }
     // Nothing is written before the file has proved to be a sound store of ours: a file that is
     // moved aside keeps the bytes it had. The check reads the header first and fails on anything
     // that is not a database.
     std::vector<std::string> text;
     if ((rc = runCollecting(raw, "PRAGMA quick_check", &text)) != SQLITE_OK) {
-        return fail(classify(rc), describe(raw, rc));
+        return fail(rc, describe(raw, rc));
     }
     if (text.size() != 1 || text.front() != "ok") {
-        return fail(Failure::Unusable, "damaged: " + (text.empty() ? std::string() : text.front()));
+        return fail(SQLITE_CORRUPT, "damaged: " + (text.empty() ? std::string() : text.front()));
     }
     std::vector<std::string> tables;
     if ((rc = runCollecting(raw, kListTables, &tables)) != SQLITE_OK) {
-        return fail(classify(rc), describe(raw, rc));
+        return fail(rc, describe(raw, rc));
     }
     const bool hasSettings = std::find(tables.begin(), tables.end(), "settings") != tables.end();
     if (!hasSettings && !tables.empty()) {
-        return fail(Failure::Unusable, "a database without a settings table");
+        return fail(SQLITE_NOTADB, "a database without a settings table");
     }
     std::string error;
     if (hasSettings && !database->readRows(result.rows, error)) {
-        return fail(classify(sqlite3_errcode(raw)), error);
+        return fail(sqlite3_errcode(raw), error);
     }
     if ((rc = runCollecting(raw, "PRAGMA journal_mode=WAL", nullptr)) != SQLITE_OK ||
         (rc = runCollecting(raw, "PRAGMA synchronous=FULL", nullptr)) != SQLITE_OK) {
-        return fail(classify(rc), describe(raw, rc));
+        return fail(rc, describe(raw, rc));
     }
     if ((rc = runCollecting(raw, kCreateTable, nullptr)) != SQLITE_OK) {
-        return fail(classify(rc), describe(raw, rc));
+        return fail(rc, describe(raw, rc));
     }
     if (!database->prepare(error)) {
-        return fail(classify(sqlite3_errcode(raw)), error);
+        return fail(sqlite3_errcode(raw), error);
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_wal_hook(raw, &SettingsStoreDatabase::afterCommit, database.get());

@@ -33,6 +33,8 @@ public:
         std::unique_ptr<SettingsStoreDatabase> database;
         std::vector<Row> rows;
         Failure failure = Failure::None;
+        // SQLite's primary result code of the failure (SQLITE_FULL, SQLITE_READONLY, ...).
+        int code = 0;
         std::string error;
     };
 

@@ -52,11 +52,9 @@ void Star3FireSuccessEyecatch::endEyecatchAction() {
     BaseEyecatch::endEyecatchAction();
     const Star3Reward::Outcome outcome = Star3Reward::recordStar(*this, bonus_);
     if (!outcome.saved) {
-        // Nothing was kept: the story flag is still set, so the star screen plays the stories
-        // again and pays then.
-        engine::log("星の記録を保存できなかった");
-        backToStarScene();
-        return;
+        // The record is in play all the same: the store keeps it whole and saves it with the
+        // next commit the disk takes.
+        engine::log("星の記録はまだ保存されていない");
     }
     if (outcome.endingDue) {
         lib::SingletonChangeScene::getInstance()->changeScene(data::ChangeSceneData::SCENE_ENDING,

@@ -22,7 +22,8 @@ public:
         // Open cameras before the star, and whether one more opened with it.
         int camerasBefore = 0;
         bool cameraOpened = false;
-        // Whether the writes reached the store.
+        // Whether the writes reached the file; when not, they are in play and wait, whole, for
+        // a later commit.
         bool saved = false;
     };
 

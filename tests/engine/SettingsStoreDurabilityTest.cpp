@@ -237,14 +237,15 @@ void execOrFail(sqlite3* db, const char* sql) {
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << message;
 }
 
-TEST_F(SettingsStoreDurabilityTest, FailedCommitLeavesTheValueAsTheFileHasIt) {
+// A refused commit takes nothing back: what the screens go on from stays the current value and
+// goes to the file with the next commit that is taken, together with that commit's own sets.
+TEST_F(SettingsStoreDurabilityTest, ARefusedCommitKeepsItsSetsAndTheNextCommitCarriesThem) {
     const std::string path = file("settings.sqlite");
     SettingsStore s;
     ASSERT_TRUE(s.open(path));
     s.setInt("HamsterPoint", 300);
     s.setString("ResumeBGMName", "bgm_home");
     ASSERT_TRUE(s.commit());
-    const auto before = s.entries();
     const std::uint64_t commits = s.commitCount();
     const std::uint64_t syncs = s.syncCount();
 
@@ -259,32 +260,66 @@ TEST_F(SettingsStoreDurabilityTest, FailedCommitLeavesTheValueAsTheFileHasIt) {
         s.setBool("CameraIsPopScene", true); // a new key
         s.setInt("HamsterPoint", 460);       // set twice in one frame
         EXPECT_EQ(s.getInt("HamsterPoint"), 460) << "reads see a set before its commit";
-        EXPECT_TRUE(s.hasUncommitted());
         EXPECT_FALSE(s.commit());
-        EXPECT_FALSE(s.hasUncommitted());
-        EXPECT_EQ(s.getInt("HamsterPoint"), 300);
-        EXPECT_EQ(s.getString("ResumeBGMName"), "bgm_home");
-        EXPECT_FALSE(s.has("CameraIsPopScene"));
-        EXPECT_EQ(s.entries(), before);
-        EXPECT_EQ(s.commitCount(), commits);
+        EXPECT_TRUE(s.savingFails());
+        EXPECT_TRUE(s.hasUncommitted());
+        EXPECT_EQ(s.getInt("HamsterPoint"), 460) << "nothing is handed back from the file";
+        EXPECT_EQ(s.getFloat("ResumeBGMName"), 1.5f);
+        EXPECT_TRUE(s.getBool("CameraIsPopScene"));
+        EXPECT_EQ(s.uncommittedKeys(),
+                  (std::vector<std::string>{"CameraIsPopScene", "HamsterPoint", "ResumeBGMName"}));
         EXPECT_EQ(s.syncCount(), syncs);
         for (const char* key : {"HamsterPoint", "ResumeBGMName", "CameraIsPopScene"}) {
             EXPECT_TRUE(capture.contains(std::string("\"") + key + "\"")) << key;
         }
+        // Later frames try again; the log says it once for the whole run of refusals.
+        s.setInt("HamsterCatchNum", 4);
+        EXPECT_FALSE(s.commit());
+        EXPECT_FALSE(s.commit());
+        EXPECT_EQ(capture.lines().size(), 1u);
     }
     execOrFail(other, "ROLLBACK");
     sqlite3_close(other);
 
-    // The same set succeeds once the lock is gone, and the file agrees with the reads.
-    s.setInt("HamsterPoint", 450);
+    engine::LogCapture capture;
+    s.setInt("HamsterPoint", 470);
     EXPECT_TRUE(s.commit());
-    EXPECT_EQ(s.commitCount(), commits + 1);
-    EXPECT_EQ(s.syncCount(), syncs + 1);
+    EXPECT_FALSE(s.savingFails());
+    EXPECT_FALSE(s.hasUncommitted());
+    EXPECT_TRUE(capture.contains("saved again")) << "the end of the refusals is logged once";
+    EXPECT_EQ(s.commitCount(), commits + 6);
+    EXPECT_EQ(s.syncCount(), syncs + 1) << "everything held went in one transaction";
     s.close();
     ASSERT_TRUE(s.open(path));
-    EXPECT_EQ(s.getInt("HamsterPoint"), 450);
-    EXPECT_EQ(s.getString("ResumeBGMName"), "bgm_home");
-    EXPECT_FALSE(s.has("CameraIsPopScene"));
+    EXPECT_EQ(s.getInt("HamsterPoint"), 470);
+    EXPECT_EQ(s.getFloat("ResumeBGMName"), 1.5f);
+    EXPECT_TRUE(s.getBool("CameraIsPopScene"));
+    EXPECT_EQ(s.getInt("HamsterCatchNum"), 4);
+}
+
+// A key set and set back while commits are refused ends as the file already held it.
+TEST_F(SettingsStoreDurabilityTest, AKeySetBackWhileCommitsAreRefusedNeedsNoWrite) {
+    const std::string path = file("settings.sqlite");
+    SettingsStore s;
+    ASSERT_TRUE(s.open(path));
+    s.setInt("HamsterPoint", 300);
+    ASSERT_TRUE(s.commit());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    execOrFail(other, "BEGIN IMMEDIATE");
+    {
+        engine::LogCapture quiet;
+        s.setInt("HamsterPoint", 200);
+        EXPECT_FALSE(s.commit());
+        s.setInt("HamsterPoint", 300);
+        EXPECT_TRUE(s.uncommittedKeys().empty());
+    }
+    execOrFail(other, "ROLLBACK");
+    sqlite3_close(other);
+    const std::uint64_t syncs = s.syncCount();
+    EXPECT_TRUE(s.commit());
+    EXPECT_EQ(s.syncCount(), syncs);
+    EXPECT_FALSE(s.savingFails());
 }
 
 TEST_F(SettingsStoreDurabilityTest, AStoreLockedByAnotherProgramIsLeftWhereItIs) {

@@ -96,14 +96,14 @@ TEST_F(SettingsStoreTransactionTest, ANestedGroupWritesAtTheOutermostCommit) {
     EXPECT_EQ(s.commitCount(), before + 2);
 }
 
-// A group whose commit cannot be made leaves both the file and the reads as they were.
-TEST_F(SettingsStoreTransactionTest, AFailedGroupPutsEveryValueBack) {
+// A group whose commit is refused stays whole in play and reaches the file in one piece with a
+// later commit, never half of it.
+TEST_F(SettingsStoreTransactionTest, ARefusedGroupStaysWholeAndALaterCommitCarriesIt) {
     const std::string path = file("settings.sqlite");
     SettingsStore s;
     ASSERT_TRUE(s.open(path));
     s.setInt("HamsterPoint", 300);
     ASSERT_TRUE(s.commit());
-    const auto before = s.entries();
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
@@ -114,21 +114,32 @@ TEST_F(SettingsStoreTransactionTest, AFailedGroupPutsEveryValueBack) {
         s.setInt("HamsterPoint", 351);
         s.setBool("StarOpen_7", true);
         EXPECT_FALSE(s.commitTransaction());
-        EXPECT_EQ(s.entries(), before);
-        EXPECT_TRUE(capture.contains("could not save")) << "the lost group is logged";
+        EXPECT_EQ(s.getInt("HamsterPoint"), 351);
+        EXPECT_TRUE(s.getBool("StarOpen_7"));
+        EXPECT_TRUE(capture.contains("could not save")) << "the refusal is logged";
+    }
+    // The file still holds the state before the group, whole.
+    {
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(other,
+                                     "SELECT count(*) FROM settings WHERE key = 'StarOpen_7'", -1,
+                                     &statement, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(statement, 0), 0);
+        sqlite3_finalize(statement);
     }
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
 
-    // The next group goes through.
-    s.beginTransaction();
-    s.setInt("HamsterPoint", 351);
-    s.setBool("StarOpen_7", true);
-    EXPECT_TRUE(s.commitTransaction());
+    // The next frame's commit carries the group with its own set.
+    s.setInt("HamsterCatchNum", 2);
+    EXPECT_TRUE(s.commit());
     s.close();
     ASSERT_TRUE(s.open(path));
     EXPECT_EQ(s.getInt("HamsterPoint"), 351);
     EXPECT_TRUE(s.getBool("StarOpen_7"));
+    EXPECT_EQ(s.getInt("HamsterCatchNum"), 2);
 }
 
 } // namespace

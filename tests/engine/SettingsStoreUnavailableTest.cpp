@@ -107,6 +107,7 @@ TEST_F(SettingsStoreUnavailableTest, AFullDiskAtStartKeepsTheSaveAndPlaysOnItsCo
     engine::LogCapture capture;
     SettingsStore s;
     EXPECT_FALSE(s.open(path_));
+    EXPECT_EQ(s.copyReason(), SettingsStore::CopyReason::DiskFull) << s.copyDetail();
     expectProgressKept(s, capture);
     s.close();
     freeDisk();
@@ -118,6 +119,7 @@ TEST_F(SettingsStoreUnavailableTest, AReadOnlyStoreKeepsTheSaveAndPlaysOnItsCopy
     engine::LogCapture capture;
     SettingsStore s;
     EXPECT_FALSE(s.open(path_));
+    EXPECT_EQ(s.copyReason(), SettingsStore::CopyReason::ReadOnly) << s.copyDetail();
     expectProgressKept(s, capture);
     s.close();
     ASSERT_TRUE(remount(0));

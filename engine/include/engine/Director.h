@@ -89,6 +89,10 @@ public:
     // own, so it is never running; nodes that change do so in their visit().
     void setOverlay(Node* overlay);
     Node* getOverlay() const { return overlay_.get(); }
+    // A node drawn above the overlay, on the same terms: for the runner's own notices to the
+    // player (the save is not kept), which stay up whatever card the platform shows.
+    void setNotice(Node* notice);
+    Node* getNotice() const { return notice_.get(); }
     // Draws the running scene and then the overlay onto whatever target the renderer has now.
     void drawScene(Renderer& renderer);
 
@@ -140,6 +144,7 @@ private:
     Renderer* renderer_ = nullptr;
     std::vector<RefPtr<Scene>> stack_;
     RefPtr<Node> overlay_;
+    RefPtr<Node> notice_;
     std::vector<PendingSwitch> pending_;
     bool applying_ = false;
     bool inFrame_ = false;

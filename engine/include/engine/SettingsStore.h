@@ -23,9 +23,13 @@ namespace engine {
 // - a set of the value already stored (same type, same bits) queues nothing; a set of an absent
 //   key always does, also of the type's zero; a key set and set back before the commit writes
 //   nothing;
-// - when a commit fails, every set it carried is dropped with one log line naming the keys, and
-//   each of those keys reads again as the file holds it (its value before the first of those
-//   sets, or absent): after every commit, what reads return is what the file holds.
+// - when the file refuses a commit (a full disk, a quota, an I/O error), nothing is taken back:
+//   its sets stay the current values and stay queued, and every later commit carries them again
+//   together with its own sets in one transaction until one is taken. A value read from the file
+//   never replaces a newer one in memory, so what the game keeps in step (points spent and
+//   experience gained) stays in step, in memory and later on disk. The file keeps its last
+//   committed state meanwhile, whole. One log line starts a run of refused commits and one ends
+//   it; savingFails() tells a notice while it lasts.
 //
 // Absent keys read as the type's zero (0, 0.0f, false, "") and reading never creates a key.
 //
@@ -51,12 +55,26 @@ namespace engine {
 //
 // One process at a time: a store file open in another process (or another SettingsStore) is not
 // written; the second opener plays on a copy of its settings in memory and says which process
-// has it. The lock goes with the process, so a crash never leaves the save locked.
+// has it. The lock is taken on the file itself (flock on a descriptor of its own), so every path
+// that reaches the same file finds the owner: a symbolic link, a hard link, a relative path. A
+// file that cannot be locked is not written either. The lock goes with the process, so a crash
+// never leaves the save locked.
 //
 // One thread only: the store is not synchronised.
 class SettingsStore {
 public:
     enum class Type { Int, Float, Bool, String };
+    // Why this run plays on a copy in memory that is not kept (None: the settings are kept, or no
+    // file was asked for).
+    enum class CopyReason {
+        None,
+        InUse,        // another game (process or store) has the file
+        CannotLock,   // the file cannot be opened or locked to make sure of that
+        ReadOnly,     // the file or its folder cannot be written
+        DiskFull,     // no room to open it for writing
+        NoPermission, // the file or its folder may not be opened
+        Other,
+    };
     struct Entry {
         std::string key;
         Type type;
@@ -98,13 +116,20 @@ public:
     void setBool(const std::string& key, bool value);
     void setString(const std::string& key, const std::string& value);
 
-    // Writes every set queued since the last commit in one durable transaction. True when there
-    // was nothing to write or the file took it all; false (after a log line) when the file
-    // refused it, and then the queued sets are undone as described above. Costs one disk sync
+    // Writes every set queued since the last commit that was taken, in one durable transaction.
+    // True when there was nothing to write or the file took it all; false when the file refused
+    // it: the sets stay current and queued for the next commit (see above). Costs one disk sync
     // when something was queued, nothing otherwise.
     bool commit();
     // True while sets wait for the next commit.
     bool hasUncommitted() const;
+    // True from a commit the file refused until one is taken again.
+    bool savingFails() const;
+    // The keys whose values wait in memory for a commit, sorted.
+    std::vector<std::string> uncommittedKeys() const;
+    // Why open() left this run on a copy that will not be kept, and the detail the log gave.
+    CopyReason copyReason() const;
+    const std::string& copyDetail() const;
 
     // Folds the write-ahead log into the main file once the log holds 64 pages (256 KB) or more,
     // and does nothing otherwise, so calling it every frame is cheap. It commits nothing: queued
@@ -114,8 +139,7 @@ public:
 
     // Every stored key, sorted by key.
     std::vector<Entry> entries() const;
-    // Sets that changed a value since open(), queued or committed; a failed commit takes its
-    // sets back off.
+    // Sets that changed a value since open(), queued or committed.
     std::uint64_t commitCount() const;
     // Durable transactions (disk syncs of the store's own writes) since open().
     std::uint64_t syncCount() const;
@@ -125,8 +149,8 @@ public:
     // Groups the sets made until commitTransaction(): commits (the frame's end included) wait
     // for it, so the group reaches the file in one commit with whatever else is queued, all or
     // nothing. A begin inside a group joins it; only the outermost commitTransaction() commits.
-    // When that commit fails, every value it carried goes back to what the file holds (one log
-    // line) and it answers false.
+    // When the file refuses that commit it answers false, and the group stays whole in memory
+    // and queued, to be carried by a later commit in one piece.
     void beginTransaction();
     bool commitTransaction();
 
@@ -135,7 +159,8 @@ public:
 private:
     // After a failure that may pass (a full disk, no permission, a lock): the settings the file
     // holds, if it can still be read, in memory for this run; the file is not touched.
-    void openCopyInMemory(const std::string& file, const std::string& why);
+    void openCopyInMemory(const std::string& file, const std::string& readFrom,
+                          const std::string& why, CopyReason reason);
 
     struct State;
     std::unique_ptr<State> state_;
