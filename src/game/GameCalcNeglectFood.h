@@ -41,8 +41,6 @@ public:
     void calcNeglectFood();
     // Whether the build's calculation has run.
     bool isCalculated() const { return calculated_; }
-    // Whether the stamp has been moved on since this screen last paid.
-    bool isSettled() const { return settled_; }
 
     void updateGame(float seconds);
 
