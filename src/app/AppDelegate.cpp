@@ -67,7 +67,7 @@ void AppDelegate::applicationDidEnterBackground() {
     }
     engine::Director::instance().stopAnimation();
     if (lib::tool::PauseTimer* timer = lib::tool::PauseTimer::create()) {
-        timer->pauseTime();
+        timer->startAway();
     }
     engine::Audio::instance().pauseBackgroundMusic();
 }

@@ -28,7 +28,7 @@ bool CommonBarGrowButton::init() {
 
 void CommonBarGrowButton::executeContent() {
     if (getState()->state() == State::FLOW_GAME_START) {
-        getPauseTimer()->pauseTime();
+        getPauseTimer()->startAway();
     }
     getChangeScene()->changeScene(data::ChangeSceneData::SCENE_GROW, 0.5f);
 }

@@ -30,7 +30,7 @@ bool CommonBarStarButton::init() {
 
 void CommonBarStarButton::executeContent() {
     if (getState()->state() == State::FLOW_GAME_START) {
-        getPauseTimer()->pauseTime();
+        getPauseTimer()->startAway();
     }
     bool story = getRead()->readBoolData(data::DataKey::DATAKEY_BOOL_STAR_ANIMATION);
     getChangeScene()->changeScene(

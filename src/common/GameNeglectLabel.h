@@ -28,6 +28,8 @@ public:
     // The stored idle counts of the five kinds added up; a damaged count below 0 or above
     // MAX_NEGLECT adds no more than the game could have gathered.
     int sumNeglectFood() const;
+    // Counts again on the next frame it acts in (the counts changed during the stay).
+    void recount() { shown_ = false; }
 
     void updateGame(float seconds);
 

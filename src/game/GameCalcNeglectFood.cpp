@@ -1,12 +1,15 @@
 #include "game/GameCalcNeglectFood.h"
 
 #include "base/ChildByTag.h"
+#include "common/GameNeglectLabel.h"
 #include "data/BaseHamsterDataKeeper.h"
+#include "data/CommonGameTag.h"
 #include "data/DataKey.h"
 #include "data/GameConstData.h"
 #include "data/GameTag.h"
 #include "data/HamsterDataAccessor.h"
 #include "data/State.h"
+#include "lib/SingletonGameState.h"
 #include "lib/SingletonReadSaveData.h"
 #include "lib/tool/PauseTimer.h"
 
@@ -36,6 +39,10 @@ bool GameCalcNeglectFood::init() {
     }
     initTag(data::GameTag::GAME_CLASS_NEGLECT_FOOD);
     addEnableState(data::State::FLOW_GAME_LOAD);
+    // The states in which the home screen plays: a return from the background pays there.
+    addEnableState(data::State::FLOW_GAME_START);
+    addEnableState(data::State::FLOW_GAME_FEVER);
+    addEnableState(data::State::FLOW_GAME_ADMOVIE);
     setPosition(0, 0);
     pauseTimer_ = lib::tool::PauseTimer::create();
     if (pauseTimer_ == nullptr) {
@@ -99,9 +106,32 @@ void GameCalcNeglectFood::updateGame(float seconds) {
     if (!isStateRegister()) {
         return;
     }
-    calcNeglectFood();
-    calculated_ = true;
-    unschedule(&GameCalcNeglectFood::updateGame);
+    if (!calculated_) {
+        // A new home screen: whatever time away the stamp starts is owed to it.
+        calcNeglectFood();
+        calculated_ = true;
+        pauseTimer_->markPaid();
+        return;
+    }
+    // The cameras read the stamp while they are built; it moves on once the screen plays.
+    if (getState()->state() == data::State::FLOW_GAME_LOAD) {
+        return;
+    }
+    const bool unpaid = lib::tool::PauseTimer::isAwayUnpaid();
+    if (settled_ && !unpaid) {
+        return;
+    }
+    if (unpaid) {
+        // Back from the background to this screen, which is not built anew: pay here.
+        calcNeglectFood();
+        auto* badge = childByTag<common::GameNeglectLabel>(
+            getScene(), data::CommonGameTag::COMMON_CLASS_LABEL_NEGLECT);
+        if (badge != nullptr) {
+            badge->recount();
+        }
+    }
+    pauseTimer_->settle();
+    settled_ = true;
 }
 
 } // namespace game

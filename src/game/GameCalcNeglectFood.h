@@ -11,9 +11,13 @@ class PauseTimer;
 
 namespace game {
 
-// Works out, once per build of the home screen, how many foods each unlocked kind gathered
-// while the player was away, and adds them to the kind's stored idle count (at most
-// MAX_NEGLECT). The idle-harvest screen pays the counts out.
+// Works out how many foods each unlocked kind gathered while the player was away, and adds them
+// to the kind's stored idle count (at most MAX_NEGLECT). The idle-harvest screen pays the counts
+// out. It pays once per build of the home screen, in its first loading frame, for the time since
+// the stored pause stamp; and again whenever the player comes back from the background to this
+// home screen (on it, or on a screen pushed over it), on the first frame the home screen plays
+// again, since it is not built anew then. Once paid and playing, it moves the stamp on (see
+// lib::tool::PauseTimer), so no time away is paid twice, by this screen or by a later launch.
 class GameCalcNeglectFood : public Actor, public lib::WriteSaveData {
 public:
     // Nothing is gathered in the first 30 minutes away.
@@ -35,6 +39,7 @@ public:
 
     // The calculation for every unlocked kind.
     void calcNeglectFood();
+    // Whether the build's calculation has run.
     bool isCalculated() const { return calculated_; }
 
     void updateGame(float seconds);
@@ -42,6 +47,7 @@ public:
 private:
     lib::tool::PauseTimer* pauseTimer_ = nullptr; // child, owned by the node tree
     bool calculated_ = false;
+    bool settled_ = false;
 };
 
 } // namespace game

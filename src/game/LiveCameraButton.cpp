@@ -131,13 +131,18 @@ float LiveCameraButton::currentWait() const {
 }
 
 void LiveCameraButton::initButtonEnable() {
-    const std::int64_t away = std::max<std::int64_t>(0, pauseTimer_->getSpendTime());
-    // The time away is credited again on the first frame of play, counting against the part of
-    // the wait that is left then.
+    // The time away is read from the stamp here, once: the home screen moves the stamp on when
+    // it has paid, and from now on this camera counts the wall clock itself.
+    const float away = awaySinceLastCount();
+    lastCounted_ = engine::clock::nowPrecise();
     credited_ = false;
-    if (currentWait() - static_cast<float>(away) <= 0.0f) {
+    if (currentWait() - away <= 0.0f) {
+        waited_ = 0;
         enableCamera();
-    } else if (hamster_ != nullptr) {
+        return;
+    }
+    waited_ = away;
+    if (hamster_ != nullptr) {
         hamster_->hideHamster();
     }
 }
@@ -174,10 +179,12 @@ void LiveCameraButton::executeContent() {
     disableCamera();
     writeFloatData(DataKey::DATAKEY_FLOAT_MULTI_CAMERA_SEC, wait_, cameraIndex_);
     getChangeScene()->pushScene(data::ChangeSceneData::SCENE_HARVEST, 0, getState()->state());
-    pauseTimer_->pauseTime();
+    pauseTimer_->stampKeepingUnpaid();
     credited_ = false;
     waited_ = 0;
-    lastCounted_ = -1;
+    // The wait runs from the tap, whatever the harvest or a trip to the background does to the
+    // stamp meanwhile.
+    lastCounted_ = engine::clock::nowPrecise();
     hamster_->hideHamster();
     int catches = getRead()->readIntegerData(DataKey::DATAKEY_INT_HAMSTER_CATCH_NUM);
     if (catches < INT_MAX) {
@@ -186,13 +193,11 @@ void LiveCameraButton::executeContent() {
 }
 
 float LiveCameraButton::awaySinceLastCount() {
-    // The seconds since the player left (the stamp), but not those this camera already counted
-    // in frames before it stopped: a screen pushed over the home screen, or the fever eyecatch,
-    // leaves the stamp as it was.
-    double since = static_cast<double>(pauseTimer_->getSpendTime());
-    if (lastCounted_ >= 0) {
-        since = std::min(since, engine::clock::nowPrecise() - lastCounted_);
-    }
+    // Before its first count (on building) the camera knows only the stamp, when the player
+    // left the home screen; after that, the wall-clock second it last counted (a screen pushed
+    // over the home screen, the fever eyecatch, the background all lie after it).
+    const double since = lastCounted_ >= 0 ? engine::clock::nowPrecise() - lastCounted_
+                                           : static_cast<double>(pauseTimer_->getSpendTime());
     // A clock set back gives a negative time away; it must not lengthen the wait.
     return static_cast<float>(std::max(0.0, since));
 }

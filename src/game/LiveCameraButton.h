@@ -18,9 +18,10 @@ class LiveCameraHamster;
 
 // One live camera of the home screen. An open camera is ready (it shows a hamster and a tap
 // opens the harvest for that hamster's kind) or waiting (closed for its wait after a harvest,
-// 2 s during fever time). The wait counts on while the player is elsewhere: the time since the
-// stored pause stamp is credited on each return, and the rest of the wait is stored when the
-// home screen goes, so the next home screen resumes it.
+// 2 s during fever time). The wait counts on while the player is elsewhere: a new home screen
+// credits the time since the stored pause stamp as it builds the camera, the camera then counts
+// the wall clock itself (through screens pushed over it and trips to the background), and the
+// rest of the wait is stored when the home screen goes, so the next home screen resumes it.
 class LiveCameraButton : public NormalButton {
 public:
     // The wait a camera keeps during fever time.
@@ -70,7 +71,8 @@ private:
     float wait_ = 30.0f;
     float waited_ = 0;
     bool credited_ = false;
-    // Wall-clock second of the last frame this camera counted; -1 before it counted any.
+    // Wall-clock second this camera last counted up to (its building, a tap, a frame of
+    // waiting); -1 before it is built.
     double lastCounted_ = -1;
     bool enabled_ = true;
     bool built_ = false;

@@ -4,6 +4,7 @@
 #include "data/DataKey.h"
 #include "data/State.h"
 #include "engine/Random.h"
+#include "lib/tool/PauseTimer.h"
 #include "support/GameScreenFixture.h"
 
 #include <cstdlib>
@@ -25,6 +26,12 @@ protected:
         engine::clock::setFakeNow(engine::clock::parseLocalDateTime("2024-04-01T" + localTime));
         store().setBool(CommonDataKey::DATAKEY_BOOL_PUSH_OBSERVER, notifications);
         app().applicationDidEnterBackground();
+    }
+    // What a home screen does once it has paid the time away and plays: from here on the
+    // player is on it, so the next trip to the background starts a new time away.
+    static void homeScreenHasPaid() {
+        engine::RefPtr<lib::tool::PauseTimer> timer = lib::tool::PauseTimer::create();
+        timer->settle();
     }
 };
 
@@ -79,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppLifecycleTest, WithNotificationsOffTheBackgroundStillStampsAndPausesTheMusic) {
     engine::Audio::instance().playBackgroundMusic("bgm_game.ogg", true);
     ASSERT_TRUE(engine::Audio::instance().isBackgroundMusicPlaying());
+    homeScreenHasPaid();
     engine::LogCapture log;
     backgroundAt("23:30:00", false);
     EXPECT_FALSE(log.contains("秒後"));
@@ -88,11 +96,23 @@ TEST_F(AppLifecycleTest, WithNotificationsOffTheBackgroundStillStampsAndPausesTh
     EXPECT_FALSE(director().isAnimating());
 }
 
-TEST_F(AppLifecycleTest, GoingToTheBackgroundTwiceKeepsTheLaterStamp) {
+TEST_F(AppLifecycleTest, GoingToTheBackgroundTwiceKeepsTheLaterStampOnceAHomeScreenHasPaid) {
+    homeScreenHasPaid();
     backgroundAt("10:00:00", false);
+    homeScreenHasPaid();
     backgroundAt("10:05:00", false);
     EXPECT_EQ(store().getInt(CommonDataKey::DATAKEY_INT_PAUSE_TIME),
               static_cast<int>(engine::clock::parseLocalDateTime("2024-04-01T10:05:00")));
+}
+
+// Until a home screen pays, the time away runs from the first stamp: a second trip to the
+// background (or one before any home screen of this launch) must not shorten it.
+TEST_F(AppLifecycleTest, GoingToTheBackgroundAgainBeforeAnyHomeScreenPaidKeepsTheFirstStamp) {
+    homeScreenHasPaid();
+    backgroundAt("10:00:00", false);
+    backgroundAt("10:05:00", false);
+    EXPECT_EQ(store().getInt(CommonDataKey::DATAKEY_INT_PAUSE_TIME),
+              static_cast<int>(engine::clock::parseLocalDateTime("2024-04-01T10:00:00")));
 }
 
 TEST_F(AppLifecycleTest, ComingBackRestartsFramesMusicAndEffects) {

@@ -121,9 +121,12 @@ TEST_F(RunnerAcross2038Test, APlayerStaysInTheGameAcrossTheLast32BitSecondAndCom
                                                    "foreground\n"
                                                    "wait 1\n");
     EXPECT_EQ(whole(first, "HamsterCatchNum"), 2) << "the camera reopened across the boundary";
+    // Back on the home screen, it paid the two hours away from the background's stamp (past
+    // 03:14:07; a wrapped one would have paid years) and moved the stamp on to its return.
     const std::int64_t left = whole(first, "PauseTime");
-    EXPECT_GT(left, std::int64_t{INT_MAX}) << "the background's stamp is past 03:14:07";
-    EXPECT_LE(left, at("2038-01-19T03:15:00"));
+    EXPECT_GE(left, at("2038-01-19T05:14:00"));
+    EXPECT_LE(left, at("2038-01-19T05:15:00"));
+    EXPECT_EQ(first.count("HamsterNeglectNum_0"), 0u) << "90 minutes at level 1 gather nothing";
     const std::int64_t pointsBefore = whole(first, "HamsterPoint");
     EXPECT_GT(pointsBefore, 0);
 
@@ -137,7 +140,9 @@ TEST_F(RunnerAcross2038Test, APlayerStaysInTheGameAcrossTheLast32BitSecondAndCom
                                                     "wait 2\n"
                                                     "tap 320 400\n"
                                                     "wait 2\n");
-    EXPECT_EQ(whole(second, "PauseTime"), left) << "nothing left the home screen since";
+    // Paid up to the launch's first frame on the home screen.
+    EXPECT_GE(whole(second, "PauseTime"), at("2038-01-20T12:00:00"));
+    EXPECT_LE(whole(second, "PauseTime"), at("2038-01-20T12:00:10"));
     const std::int64_t feverStart = whole(second, "FeverStartTime");
     EXPECT_GE(feverStart, at("2038-01-20T12:00:06")) << "counted from the eyecatch's end";
     EXPECT_LE(feverStart, at("2038-01-20T12:00:08"));

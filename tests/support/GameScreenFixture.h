@@ -20,6 +20,7 @@
 #include "lib/InitBaseSaveData.h"
 #include "lib/SingletonChangeScene.h"
 #include "lib/SingletonGameState.h"
+#include "lib/tool/PauseTimer.h"
 #include "support/BridgeLogRecorder.h"
 #include "support/HeadlessFixture.h"
 #include "support/ScreenProbe.h"
@@ -39,9 +40,9 @@ namespace hamcam::test {
 // A game screen as a player meets it: the headless engine (fake clock moving with fixed 1/60 s
 // frames, a fresh store in a temporary folder) with the store brought through the launch set-up,
 // a fixed random seed and the real scene switcher. The singletons outlive tests, so a pending
-// push and the flow state are reset first. The tutorial counts as seen unless a test clears it,
-// so that it does not open over the home screen by itself. Every log line is captured, and the
-// texture cache counts the placeholders drawn for missing pictures from 0.
+// push, the flow state and whether time away is owed are reset first. The tutorial counts as seen
+// unless a test clears it, so that it does not open over the home screen by itself. Every log line
+// is captured, and the texture cache counts the placeholders drawn for missing pictures from 0.
 //
 // Screen fixtures derive from this one and add only what their screen needs; a test of the
 // launch itself turns startsFromLaunch() off, a screenshot test turns the renderer on with
@@ -76,6 +77,7 @@ protected:
             changer()->popScene();
         }
         setState(0);
+        lib::tool::PauseTimer::resetAwayUnpaid();
         if (startsFromLaunch()) {
             launchSetUp();
         }

@@ -21,4 +21,24 @@ std::int64_t PauseTimer::getSpendTime() {
                           static_cast<std::int64_t>(engine::clock::now()));
 }
 
+void PauseTimer::startAway() {
+    stampKeepingUnpaid();
+    awayUnpaid_ = true;
+}
+
+void PauseTimer::stampKeepingUnpaid() {
+    if (!awayUnpaid_) {
+        pauseTime();
+    }
+}
+
+void PauseTimer::markPaid() {
+    awayUnpaid_ = false;
+}
+
+void PauseTimer::settle() {
+    pauseTime();
+    awayUnpaid_ = false;
+}
+
 } // namespace lib::tool
