@@ -92,6 +92,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
         {"-v", &Options::verbose},
         {"--help", &Options::help},
         {"-h", &Options::help},
+        {"--version", &Options::version},
     };
     return table;
 }
@@ -176,6 +177,7 @@ std::string usageText(const std::string& program) {
            "  --autoplay-offers accept|decline   the reward movie and the review (default "
            "decline)\n"
            "  --autoplay-stars N  stop once N stars are open\n"
+           "  --version           the game's version and the folder it reads its data from\n"
            "  --help              this text\n"
            "\n"
            "Script commands (coordinates are design points, origin bottom left):\n"

@@ -32,6 +32,7 @@ struct Options {
     bool autoplayAcceptOffers = false;
     int autoplayStopAtStars = 0;
     bool help = false;
+    bool version = false;
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument or
