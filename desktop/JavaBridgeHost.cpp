@@ -4,12 +4,34 @@
 
 #include "engine/Log.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 namespace desktop {
+
+namespace {
+
+// A file address of an absolute path: every byte but letters, digits, "-._~" and "/"
+// percent-encoded, so a folder with spaces or Japanese in its name opens too.
+std::string fileAddress(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += hex[c >> 4];
+            address += hex[c & 15];
+        }
+    }
+    return address;
+}
+
+} // namespace
 
 std::vector<Overlay::Page> JavaBridgeHost::appsListPages(const std::string& pagesDir) {
     namespace fs = std::filesystem;
@@ -35,8 +57,7 @@ std::vector<Overlay::Page> JavaBridgeHost::appsListPages(const std::string& page
         if (address.find(':') == std::string::npos && address.find('/') == std::string::npos) {
             std::error_code ec;
             const fs::path file = fs::absolute(fs::path(pagesDir) / address, ec);
-            address =
-                "file://" + (ec ? fs::path(pagesDir) / address : file).lexically_normal().string();
+            address = fileAddress((ec ? fs::path(pagesDir) / address : file).lexically_normal());
         }
         pages.push_back({fields[0], address, fields[1]});
     }

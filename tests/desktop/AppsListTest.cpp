@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 class AppsListFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("hamcam-apps-list-" + std::to_string(::getpid()));
+        // A space and Japanese in the folder's name, as a player's folder may have.
+        dir_ =
+            fs::temp_directory_path() / ("hamcam apps-list ゲーム-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -39,7 +41,10 @@ TEST_F(AppsListFile, RowsAreReadInOrderAndOwnPagesBecomeFileAddresses) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].title, "このゲームについて");
     EXPECT_EQ(pages[0].note, "バージョン");
-    EXPECT_EQ(pages[0].address, "file://" + (dir_ / "about.html").string());
+    const std::string encodedDir = fs::temp_directory_path().string() +
+                                   "/hamcam%20apps-list%20%E3%82%B2%E3%83%BC%E3%83%A0-" +
+                                   std::to_string(::getpid());
+    EXPECT_EQ(pages[0].address, "file://" + encodedDir + "/about.html");
     EXPECT_EQ(pages[1].title, "ホームページ");
     EXPECT_EQ(pages[1].address, "https://example.org/hamcam");
 }
@@ -62,6 +67,7 @@ TEST(AppsList, TheBuiltRowsOpenTheGamesOwnPagesAndShowNoPathOfTheBuild) {
         for (const std::string& shown : {page.title, page.note}) {
             EXPECT_EQ(shown.find('/'), std::string::npos) << shown;
         }
+        // The build folder's name has no byte a file address encodes.
         if (page.address.rfind("file://", 0) == 0) {
             EXPECT_TRUE(fs::is_regular_file(page.address.substr(7))) << page.address;
         } else {
