@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataPlaces.h"
 #include "JavaVm.h"
 #include "Overlay.h"
 #include "Runner.h"
@@ -14,7 +15,9 @@ namespace desktop {
 // display only, pages and notifications outside it.
 class JavaBridgeHost : public BridgeHost {
 public:
-    explicit JavaBridgeHost(std::string classPath = JavaVm::defaultClassPath());
+    // classPath: the activity's jar; pagesDir: the folder of the more-apps list's pages.
+    explicit JavaBridgeHost(std::string classPath = JavaVm::defaultClassPath(),
+                            const std::string& pagesDir = dataPlaces().pagesDir);
     ~JavaBridgeHost() override;
     bool start(const Options& options, std::string& error) override;
     void attach(engine::Host& host) override;
@@ -22,8 +25,11 @@ public:
 
     Overlay& overlay() { return overlay_; }
 
-    // The more-apps list: this project's own pages in the source tree at `sourceDir`.
-    static std::vector<Overlay::Page> projectPages(const std::string& sourceDir);
+    // The more-apps list: the rows of "apps-list.tsv" in `pagesDir`, one a line, title, note and
+    // page separated by tabs ('#' starts a comment). A page that is a bare file name is one of
+    // the game's own pages in `pagesDir` and opens as a file address; a row without a page is
+    // left out. No file: no rows.
+    static std::vector<Overlay::Page> appsListPages(const std::string& pagesDir);
 
 private:
     std::string classPath_;

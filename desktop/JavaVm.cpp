@@ -12,6 +12,8 @@
 
 #include <jni.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,9 @@
 
 #ifndef HAMCAM_JAVA_CLASSPATH
 #define HAMCAM_JAVA_CLASSPATH ""
+#endif
+#ifndef HAMCAM_BUILD_LIBJVM
+#define HAMCAM_BUILD_LIBJVM ""
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -118,7 +123,55 @@ bool findClassPath(const std::string& classPath, std::string& error) {
     return true;
 }
 
+using CreateJavaVm = jint(JNICALL*)(JavaVM**, void**, void*);
+
+// The VM's library is opened at run time rather than linked, so that the executable needs no
+// search path into a JDK's private folder and starts (without the VM) where no Java is installed.
+// Tried in order: $JAVA_HOME's, the build machine's, the system's default Java, then any
+// installed one.
+CreateJavaVm loadLibjvm(std::string& error) {
+    static CreateJavaVm found = nullptr;
+    if (found != nullptr) {
+        return found;
+    }
+    namespace fs = std::filesystem;
+    std::vector<std::string> candidates;
+    if (const char* home = std::getenv("JAVA_HOME"); home != nullptr && *home != '\0') {
+        candidates.push_back(std::string(home) + "/lib/server/libjvm.so");
+    }
+    if (*HAMCAM_BUILD_LIBJVM != '\0') {
+        candidates.emplace_back(HAMCAM_BUILD_LIBJVM);
+    }
+    candidates.emplace_back("/usr/lib/jvm/default-java/lib/server/libjvm.so");
+    std::error_code ec;
+    std::vector<std::string> others;
+    for (fs::directory_iterator it("/usr/lib/jvm", ec), end; !ec && it != end; it.increment(ec)) {
+        others.push_back((it->path() / "lib/server/libjvm.so").string());
+    }
+    std::sort(others.rbegin(), others.rend()); // the newest version first
+    candidates.insert(candidates.end(), others.begin(), others.end());
+    for (const std::string& path : candidates) {
+        if (!fs::exists(path, ec)) {
+            continue;
+        }
+        void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+        if (library == nullptr) {
+            continue;
+        }
+        if (void* symbol = ::dlsym(library, "JNI_CreateJavaVM")) {
+            found = reinterpret_cast<CreateJavaVm>(symbol);
+            return found;
+        }
+    }
+    error = "no Java runtime found (libjvm.so in $JAVA_HOME or /usr/lib/jvm)";
+    return nullptr;
+}
+
 bool makeVm(const std::string& classPath, std::string& error) {
+    CreateJavaVm createJavaVm = loadLibjvm(error);
+    if (createJavaVm == nullptr) {
+        return false;
+    }
     std::string classPathOption = "-Djava.class.path=" + classPath;
     std::vector<std::string> texts = {
         classPathOption,
@@ -146,7 +199,7 @@ bool makeVm(const std::string& classPath, std::string& error) {
 
     JavaVM* vm = nullptr;
     void* env = nullptr;
-    const jint made = JNI_CreateJavaVM(&vm, &env, &args);
+    const jint made = createJavaVm(&vm, &env, &args);
     if (made != JNI_OK) {
         error = "JNI_CreateJavaVM failed with code " + std::to_string(made);
         return false;
@@ -263,6 +316,10 @@ std::string JavaVm::unavailableReason() {
     }
 #endif
     return "";
+}
+
+bool JavaVm::findRuntime(std::string& error) {
+    return loadLibjvm(error) != nullptr;
 }
 
 bool JavaVm::available() {

@@ -31,6 +31,8 @@ public:
     static bool started();
     // Whether this process can make a VM (under AddressSanitizer: only with kAsanOptions).
     static bool available();
+    // Whether a Java runtime's VM library can be loaded; false with error saying why.
+    static bool findRuntime(std::string& error);
     // Why available() is false, for a test's skip line; "" when it is true.
     static std::string unavailableReason();
     // The jar built with the game (HAMCAM_JAVA_CLASSPATH).

@@ -94,6 +94,7 @@ const std::map<std::string, bool Options::*>& flagOptions() {
         {"-v", &Options::verbose},
         {"--help", &Options::help},
         {"-h", &Options::help},
+        {"--version", &Options::version},
     };
     return table;
 }
@@ -186,6 +187,7 @@ std::string usageText(const std::string& program) {
            "                      and stop, without playing\n"
            "  --import-save FILE  check the save file FILE whole and, when it is sound, make it\n"
            "                      the save (the earlier one is kept as STORE.before-import)\n"
+           "  --version           the game's version and the folder it reads its data from\n"
            "  --help              this text\n"
            "\n"
            "Script commands (coordinates are design points, origin bottom left):\n"

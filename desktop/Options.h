@@ -35,6 +35,7 @@ struct Options {
     std::optional<std::string> exportSaveFile;
     std::optional<std::string> importSaveFile;
     bool help = false;
+    bool version = false;
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument or

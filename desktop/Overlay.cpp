@@ -261,7 +261,7 @@ void Overlay::build(OverlayNode& node) {
             block(node, kRowBack,
                   engine::Rect(kRowMargin, top - kRowHeight, kWidth - 2 * kRowMargin, kRowHeight));
             label(node, pages_[i].title, 36, engine::Vec2(kWidth / 2, top - 40), kDarkText);
-            label(node, pages_[i].address, 16, engine::Vec2(kWidth / 2, top - 85), kGreyText);
+            label(node, pages_[i].note, 22, engine::Vec2(kWidth / 2, top - 82), kGreyText);
         }
         return;
     }

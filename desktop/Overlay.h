@@ -21,7 +21,8 @@ class OverlayNode;
 //   touch, as a full-screen movie does.
 // - Advert: the whole screen; closes on a tap (the whole touch is kept from the game) or after
 //   kAdvertSeconds.
-// - Apps: the list of this project's own pages under the native frame's title bar (whose close
+// - Apps: the list of the pages that ship with the game under the native frame's title bar (whose
+// close
 //   button stays the game's); a tap on a row opens its page through OutsideLauncher.
 //
 // The cards are nodes handed to the director's overlay and built when first drawn. Main thread
@@ -36,7 +37,8 @@ public:
 
     struct Page {
         std::string title;
-        std::string address;
+        std::string address; // opened on a tap, never shown
+        std::string note;    // the row's second line
     };
 
     // pages: the rows of the more-apps list.

@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "Autoplay.h"
+#include "DataPlaces.h"
 #include "FrameStats.h"
 #include "OverlayNotice.h"
 #include "SaveFileCommand.h"
@@ -14,6 +15,7 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/SettingsStore.h"
 
 #include <stdlib.h>
@@ -24,24 +26,15 @@
 #include <memory>
 #include <system_error>
 
-#ifndef HAMCAM_SOURCE_ASSETS
-#define HAMCAM_SOURCE_ASSETS "assets"
-#endif
-#ifndef HAMCAM_VERSION
-#define HAMCAM_VERSION "0.0.0"
-#endif
-#ifndef HAMCAM_DEMO_SCRIPT
-#define HAMCAM_DEMO_SCRIPT "desktop/demo.script"
-#endif
-
 namespace desktop {
 
 BridgeHost::~BridgeHost() = default;
 
 RunContext defaultRunContext() {
     RunContext context;
-    context.defaultAssetsDir = HAMCAM_SOURCE_ASSETS;
-    context.demoScript = HAMCAM_DEMO_SCRIPT;
+    context.defaultAssetsDir = dataPlaces().dataDir;
+    context.demoScript = dataPlaces().demoScript;
+    context.windowIcon = dataPlaces().dataDir + "/icons/icon_128.png";
     context.defaultLogFile = engine::FileUtils::instance().getWritablePath() + "hamcam.log";
     return context;
 }
@@ -203,7 +196,7 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
     const std::string store = options.storeFile.value_or(
         demo ? screenshotDir + "/settings.sqlite" : files.getWritablePath() + "settings.sqlite");
     if (options.exportSaveFile) {
-        return exportSave(store, *options.exportSaveFile, HAMCAM_VERSION, err);
+        return exportSave(store, *options.exportSaveFile, gameVersion(), err);
     }
     if (options.importSaveFile) {
         return importSave(store, *options.importSaveFile, err);
@@ -254,6 +247,9 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
         err << (options.headless ? "hamcam: cannot start the headless renderer\n"
                                  : "hamcam: cannot open a window; try --headless\n");
         return kExitFailed;
+    }
+    if (mode == engine::Host::Mode::Window && !context.windowIcon.empty()) {
+        host->renderer().setWindowIcon(context.windowIcon);
     }
     if (bridge != nullptr) {
         bridge->attach(*host);

@@ -36,6 +36,7 @@ struct RunContext {
     // the terminal unless --verbose; empty sends it to the terminal.
     std::string defaultLogFile;
     std::string demoScript; // headless without --script runs this
+    std::string windowIcon; // the window's icon (PNG), "" for none
     // The demo's folder (screenshots, and its store and log unless given) when set; else each
     // demo run makes a new "hamcam-demo-XXXXXX" folder in demoParentDir (empty: the temporary
     // directory), so that it starts from a fresh store and never touches the player's.
@@ -43,8 +44,8 @@ struct RunContext {
     std::string demoParentDir;
 };
 
-// The context of the installed executable: the source tree's assets and demo script, the log in
-// the writable folder.
+// The context of the `hamcam` executable: the assets and demo script of DataPlaces (the install's,
+// or the source tree's in a build tree), the log in the writable folder.
 RunContext defaultRunContext();
 
 // Exit codes of a run.

@@ -264,6 +264,10 @@ while read -r name; do
 done < <(awk '$1 == "screenshot" { print $2 }' "$root/desktop/demo.script")
 [ "$missing" -eq 0 ] || fail "demo screenshots missing"
 
+# The Debian package as a player gets it: made, passed by lintian and the validators, installed
+# with apt-get, played from PATH outside the checkout, then purged leaving no file behind.
+step package fetches inside "bash scripts/package-check.sh"
+
 # The browser build as a newcomer makes it: its packages, the libraries from Debian's source
 # packages, the page, and the page's test in headless Chromium. The libraries' prefix is kept in
 # the check's cache between runs (the script keys it by the packages' versions, so a changed

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the game need; does nothing when all are there.
 # With --web, the packages of the browser build and its test instead: emscripten, the tools that
 # fetch and unpack Debian source packages and make SQLite's amalgamation (its configure wants
-# Tcl's tclConfig.sh), Chromium and node.
+# Tcl's tclConfig.sh), Chromium and node. With --package, the tools that make and check the Debian
+# package (scripts/make-package.sh, scripts/package-check.sh).
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,9 @@ if [ "${1:-}" = "--web" ]; then
   )
   # A node from elsewhere brings its own npm, which Debian's npm package would clash with.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
+if [ "${1:-}" = "--package" ]; then
+  packages=(dpkg-dev lintian desktop-file-utils appstream)
 fi
 
 missing=()

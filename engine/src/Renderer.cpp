@@ -359,6 +359,20 @@ Renderer* Renderer::current() {
     return currentRenderer;
 }
 
+bool Renderer::setWindowIcon(const std::string& pictureFile) {
+    if (impl_->window == nullptr) {
+        return true;
+    }
+    SDL_Surface* icon = IMG_Load(pictureFile.c_str());
+    if (icon == nullptr) {
+        engine::log("window renderer: no window icon %s: %s", pictureFile.c_str(), IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
 std::unique_ptr<Renderer> Renderer::create(Backend backend, Size pixels, const std::string& title) {
     std::unique_ptr<Renderer> renderer(new Renderer());
     detail::RendererImpl& impl = *renderer->impl_;

@@ -187,8 +187,8 @@ TEST_F(OutsideCommands, ARowOfTheAppsListOpensItsOwnPage) {
     desktop::OutsideLauncher::setEnabled(true);
     desktop::Overlay& overlay = java_.overlay();
     const std::vector<desktop::Overlay::Page>& pages = overlay.pages();
-    ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(pages[0].address, std::string(HAMCAM_SOURCE_DIR) + "/README.md");
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[0].address, "file://" HAMCAM_BINARY_DIR "/pages/about.html");
     overlay.showApps();
     const struct {
         engine::Vec2 from;
@@ -196,7 +196,7 @@ TEST_F(OutsideCommands, ARowOfTheAppsListOpensItsOwnPage) {
     } touches[] = {
         {{320, 800}, {330, 790}}, // the first row, moved a little within it
         {{320, 800}, {320, 670}}, // dragged from the first row onto the second: opens nothing
-        {{320, 540}, {320, 540}}, // the third row
+        {{320, 680}, {320, 680}}, // the second row
         {{320, 300}, {320, 300}}, // below the rows
         {{10, 800}, {10, 800}},   // beside the first row
     };
@@ -206,7 +206,7 @@ TEST_F(OutsideCommands, ARowOfTheAppsListOpensItsOwnPage) {
         EXPECT_TRUE(overlay.filterTouch(Phase::Ended, 3, t.to));
     }
     const std::vector<std::string> want = {"xdg-open\t" + pages[0].address,
-                                           "xdg-open\t" + pages[2].address};
+                                           "xdg-open\t" + pages[1].address};
     EXPECT_EQ(waitFor(want), sorted(want));
     EXPECT_EQ(overlay.card(), desktop::Overlay::Card::Apps);
 }

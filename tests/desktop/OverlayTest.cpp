@@ -236,7 +236,7 @@ TEST_F(OverlayRun, TheAppsListTakesTouchesBelowTheFrameAndLeavesItsTitleBarToThe
     NativeCodeLauncher::viewNORAPIApps();
     host_->runFrame();
     ASSERT_EQ(java_.overlay().card(), Card::Apps);
-    ASSERT_EQ(java_.overlay().pages().size(), 3u);
+    ASSERT_FALSE(java_.overlay().pages().empty());
     const struct {
         engine::Vec2 at;
         bool reachesGame;
@@ -309,7 +309,8 @@ TEST(OverlayCards, EachCardIsDrawnAboveTheGameAndLetGoAtTheEnd) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.card));
-        desktop::Overlay overlay(desktop::JavaBridgeHost::projectPages("/src/hamcam"));
+        desktop::Overlay overlay(
+            desktop::JavaBridgeHost::appsListPages(HAMCAM_BINARY_DIR "/pages"));
         std::vector<std::string> seen;
         TouchApplication app(seen);
         std::unique_ptr<engine::Host> host = engine::Host::create(engine::Host::Mode::Headless);

@@ -5,7 +5,7 @@ import multiprocessing
 import os
 import sys
 
-from . import audio, data_files, fonts, manifest, sheets
+from . import audio, data_files, fonts, icons, manifest, sheets
 
 _M = None
 
@@ -89,6 +89,7 @@ def main(argv):
         if missing:
             raise SystemExit("%s lacks glyphs for %s" % (f.file, "".join(missing)))
     data_files.write_catalogue(os.path.join(root, "data"))
+    icons.write_icons(os.path.join(root, "icons"))
 
     expanded = {
         "pictures": [{"file": p.file, "folder": p.folder, "width": p.w, "height": p.h} for p in m.pictures],

@@ -34,6 +34,9 @@ public:
     static Renderer* current();
 
     Backend backend() const;
+    // Window: the picture file (PNG) the window manager shows for the window. False, after
+    // logging why, when the file cannot be read; headless there is no window and nothing happens.
+    bool setWindowIcon(const std::string& pictureFile);
     // Size of the drawable area in pixels (the window's current size, or the surface's).
     Size outputSize() const;
     // Where the design area lands in the output, in pixels from the top left: uniform scale,
