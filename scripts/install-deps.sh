@@ -2,7 +2,9 @@
 # Installs the Debian packages the build, the tests and the game need; does nothing when all are there.
 # With --web, the packages of the browser build and its test instead: emscripten, the tools that
 # fetch and unpack Debian source packages and make SQLite's amalgamation (its configure wants
-# Tcl's tclConfig.sh), Chromium and node.
+# Tcl's tclConfig.sh), Chromium and node. With --assets, the tools of the asset generator
+# (tools/generate_assets.sh) and of the contact sheet (scripts/contact-sheet.sh): Pillow for the
+# system's python3, sox with its formats and the M+ fonts.
 set -euo pipefail
 
 packages=(
@@ -21,6 +23,8 @@ if [ "${1:-}" = "--web" ]; then
   )
   # A node from elsewhere brings its own npm, which Debian's npm package would clash with.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
+elif [ "${1:-}" = "--assets" ]; then
+  packages=(python3 python3-pil sox libsox-fmt-all fonts-mplus)
 fi
 
 missing=()
