@@ -3,7 +3,9 @@
 # With --web, the packages of the browser build and its test instead: emscripten, the tools that
 # fetch and unpack Debian source packages and make SQLite's amalgamation (its configure wants
 # Tcl's tclConfig.sh), Chromium and node. With --package, the tools that make and check the Debian
-# package (scripts/make-package.sh, scripts/package-check.sh).
+# package (scripts/make-package.sh, scripts/package-check.sh). With --assets, the tools of the
+# asset generator (tools/generate_assets.sh) and of the contact sheet (scripts/contact-sheet.sh):
+# Pillow for the system's python3, sox with its formats and the M+ fonts.
 set -euo pipefail
 
 packages=(
@@ -22,8 +24,9 @@ if [ "${1:-}" = "--web" ]; then
   )
   # A node from elsewhere brings its own npm, which Debian's npm package would clash with.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
-fi
-if [ "${1:-}" = "--package" ]; then
+elif [ "${1:-}" = "--assets" ]; then
+  packages=(python3 python3-pil sox libsox-fmt-all fonts-mplus)
+elif [ "${1:-}" = "--package" ]; then
   packages=(dpkg-dev lintian desktop-file-utils appstream)
 fi
 

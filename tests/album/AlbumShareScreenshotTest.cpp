@@ -196,5 +196,22 @@ TEST_F(AlbumShareScreenshotTest, TheLineButtonRendersTheSamePictureWithoutItsBut
     EXPECT_TRUE(panel()->getChildByTag(AlbumTag::ALBUM_CLASS_BUTTON_PANEL_LINE)->isVisible());
 }
 
+// The open panel of a food with two sound-word bubbles, one on each side, and a four-digit
+// count: the point and the count in their fields with their units, the bubbles inside the
+// panel's frame. The turning shine is hidden; the image holds the pictures that stand still.
+TEST_F(AlbumShareScreenshotTest, TheOpenPanelLooksAsExpected) {
+    ASSERT_NE(renderer(), nullptr);
+    catchFood("golden_watermelon", 1234);
+    enterAlbum(kGolden);
+    tapFood("golden_watermelon");
+    step(3);
+    ASSERT_EQ(state(), State::FLOW_ALBUM_VIEW);
+    engine::Node* shine = panel()->getChildByTag(AlbumTag::ALBUM_CLASS_EFFECT_BACK_SHINE);
+    ASSERT_NE(shine, nullptr);
+    shine->setVisible(false);
+    EXPECT_TRUE(matchesExpected("album", "panel", {20, 20, 600, 920}));
+    EXPECT_TRUE(noPlaceholders());
+}
+
 } // namespace
 } // namespace hamcam::test

@@ -64,6 +64,27 @@ TEST_F(FeverScreenshotTest, AtNoonTheFeverBannerAndIlluminationsShow) {
     EXPECT_TRUE(noPlaceholders());
 }
 
+// The information band during the fever: a nine-digit balance, the countdown band below it and
+// the garlands of bulbs, which hang under the band. The cameras are hidden: the image holds the
+// pictures that must keep clear of each other (each of the two bulb pictures in turn).
+TEST_F(FeverScreenshotTest, TheBulbsKeepClearOfTheBalanceAndTheCountdown) {
+    ASSERT_NE(renderer(), nullptr);
+    store().setInt(DataKey::DATAKEY_INT_POINT_HAMSTER, 123456789);
+    enterHome();
+    ASSERT_TRUE(stepUntil([] { return store().getBool(DataKey::DATAKEY_BOOL_FEVER); }, 600));
+    ASSERT_TRUE(stepUntilState(State::FLOW_GAME_FEVER, 60));
+    ASSERT_TRUE(stepUntilState(State::FLOW_GAME_START, 60 * 8));
+    engine::Node* cameras = homeActor<engine::Node>(GameTag::GAME_CLASS_LIVECAMERA_MANAGER);
+    ASSERT_NE(cameras, nullptr);
+    stepSeconds(0.5);
+    cameras->setVisible(false);
+    EXPECT_TRUE(matchesExpected("game", "fever_band_lit1", {0, 760, 640, 200}));
+    stepSeconds(1.0);
+    cameras->setVisible(false);
+    EXPECT_TRUE(matchesExpected("game", "fever_band_lit2", {0, 760, 640, 200}));
+    EXPECT_TRUE(noPlaceholders());
+}
+
 TEST_F(GameScreenshotTest, TheRewardMovieOfferAndItsPanelShow) {
     ASSERT_NE(renderer(), nullptr);
     store().setInt(DataKey::DATAKEY_INT_CAMERA_OPEN, 2);

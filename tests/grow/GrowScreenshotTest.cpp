@@ -96,5 +96,32 @@ TEST_F(GrowScreenshotTest, OpenClosedAndTopLevelPagesDrawEveryPictureTheyName) {
     EXPECT_GT(ringDifference(open, top, 170, 260), 0.2);
 }
 
+// The lower part of the page, between the common bar and the hamster: the level card with the
+// level number and the bar's frame beside it, the remaining experience, the nine-digit balance in
+// its frame and the level-up button under it. The moving parts (the hamster and the top-level
+// shine) are hidden, so the image holds only the pictures that must keep clear of each other.
+TEST_F(GrowScreenshotTest, TheLevelCardBalanceAndButtonLookAsExpected) {
+    ASSERT_NE(renderer(), nullptr);
+    struct Case {
+        const char* name;
+        Page page;
+    };
+    const Case cases[] = {
+        {"level7", {.kind = 0, .balance = 123456789, .level = 7, .exp = 100000}},
+        {"level10", {.kind = 0, .balance = 123456789, .level = 10, .exp = 248654}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterGrow(c.page);
+        stepSeconds(1.2);
+        ASSERT_NE(hamster(), nullptr);
+        ASSERT_NE(shine(), nullptr);
+        hamster()->setVisible(false);
+        shine()->setVisible(false);
+        EXPECT_TRUE(matchesExpected("grow", c.name, {0, 236, 640, 230}));
+    }
+    EXPECT_TRUE(noPlaceholders());
+}
+
 } // namespace
 } // namespace hamcam::test

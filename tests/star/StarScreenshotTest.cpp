@@ -51,5 +51,42 @@ TEST_F(StarScreenshotTest, MidGrowthAndAProfileWithEveryPictureFound) {
     expectEveryPictureFound();
 }
 
+// The lower part of the screen: the star's name plate over the level card, the card with the
+// level number and the bar's frame, the remaining experience, the nine-digit balance in its frame
+// and the level-up button. The star and the blinking lights are hidden: the image holds only the
+// pictures that must keep clear of each other.
+TEST_F(StarScreenshotTest, TheNamePlateLevelCardBalanceAndButtonLookAsExpected) {
+    openStars(3);
+    growing(5, 1, 0, 123456789);
+    enterStar();
+    stepSeconds(1.0);
+    for (int tag : {StarTag::STAR_CLASS_CONTENT, StarTag::STAR_CLASS_EFFECT_BACK_LIGHT}) {
+        engine::Node* node = actor<engine::Node>(tag);
+        ASSERT_NE(node, nullptr) << tag;
+        node->setVisible(false);
+    }
+    EXPECT_TRUE(matchesExpected("star", "lower", {0, 236, 640, 230}));
+    EXPECT_TRUE(noPlaceholders());
+}
+
+// A new star, drawn at 0.109375 of its 128-point picture, still shows as a solid little light:
+// whatever its shape (star 5 is a thin crescent), its glow fills most of its 14 points.
+TEST_F(StarScreenshotTest, ANewStarShowsASolidCoreAtItsSmallestSize) {
+    for (int star : {1, 5, 9}) {
+        SCOPED_TRACE(star);
+        growing(star, 1, 0, 100);
+        enterStar();
+        step(2);
+        engine::Node* content = actor<engine::Node>(StarTag::STAR_CLASS_CONTENT);
+        ASSERT_NE(content, nullptr);
+        // The blinking lights behind it are left out, so that the footprint is the star's own.
+        actor<engine::Node>(StarTag::STAR_CLASS_EFFECT_BACK_LIGHT)->setVisible(false);
+        const Footprint shown = footprint(content);
+        EXPECT_GE(shown.pixels, 120) << describe(shown);
+        EXPECT_TRUE(engine::Rect(310, 470, 20, 20).containsPoint(shown.bounds.origin))
+            << describe(shown);
+    }
+}
+
 } // namespace
 } // namespace hamcam::test

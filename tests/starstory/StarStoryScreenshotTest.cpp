@@ -72,5 +72,44 @@ TEST_F(StarStoryScreenshotTest, EveryStoryDrawsItsOwnPicturesAndNoPlaceholder) {
     EXPECT_TRUE(noPlaceholders());
 }
 
+// Hides the story's moving parts under `tags`, so that an expected image holds only pictures
+// that stand still.
+void hideAll(engine::Node* layer, std::initializer_list<int> tags) {
+    for (int tag : tags) {
+        if (engine::Node* node = layer->getChildByTag(tag)) {
+            node->setVisible(false);
+        }
+    }
+}
+
+// Story 1 opens on the star screen's look fading away; what shows there holds no frame of the
+// balance, which the story does not draw.
+TEST_F(StarStoryScreenshotTest, TheLaboratoryFadesWithoutAnEmptyBalanceFrame) {
+    growStar(16, 1, 2, 2, 0);
+    enter(SceneId::SCENE_STARSTORY, State::FLOW_STARSTORY_START);
+    stepSeconds(1.0);
+    EXPECT_TRUE(matchesExpected("starstory", "story1_fade_right", {400, 340, 240, 130}));
+}
+
+// The fifth star's camera banner, with its bonus on the line of its words, and the review panel
+// with both buttons inside its border. The turning circle and the sparkles are hidden.
+TEST_F(StarStoryScreenshotTest, TheCameraBannerAndTheReviewPanelLookAsExpected) {
+    growStar(7, 4, 3, 2, 5000);
+    playToPanel();
+    takePanel();
+    ASSERT_TRUE(stepUntilState(State::FLOW_STARSTORY3_EYECATCH_CAMERA, 60 * 4));
+    stepSeconds(1.0);
+    const std::initializer_list<int> moving = {Tag::STARSTORY3_CLASS_EFFECT_CIRCLE,
+                                               Tag::STARSTORY3_CLASS_EFFECT_SHINE_FIRECIRCLE,
+                                               Tag::STARSTORY3_CLASS_EFFECT_SHINE_FIRELINE};
+    hideAll(runningLayer(), moving);
+    EXPECT_TRUE(matchesExpected("starstory", "story3_camera", {40, 330, 560, 300}));
+    ASSERT_TRUE(stepUntilState(State::FLOW_STARSTORY3_REVIEW, 60 * 5));
+    stepSeconds(0.5);
+    hideAll(runningLayer(), moving);
+    EXPECT_TRUE(matchesExpected("starstory", "story3_review", {10, 210, 620, 540}));
+    EXPECT_TRUE(noPlaceholders());
+}
+
 } // namespace
 } // namespace hamcam::test

@@ -243,7 +243,65 @@ protected:
         return renderer() != nullptr && renderer()->savePng((folder / name).string());
     }
 
+    // Whether `area` (design points) of the screen as it stands, drawn again, looks like the
+    // expected image tests/<screen>/expected/<name>.png: at most `maxShare` of its pixels may
+    // differ by more than a small tolerance. The images keep the pictures of a screen where they
+    // belong, so a picture that comes to cover another fails here. HAMCAM_UPDATE_EXPECTED=1
+    // writes the images instead (look at them before committing). On a failure the screen's
+    // part as drawn is kept beside the screenshots as <screen>-<name>-actual.png.
+    ::testing::AssertionResult matchesExpected(const std::string& screen, const std::string& name,
+                                               engine::Rect area, double maxShare = 0.01) {
+        const Frame part = crop(redraw(), area);
+        if (part.empty()) {
+            return ::testing::AssertionFailure() << "nothing drawn in the area";
+        }
+        const std::filesystem::path folder =
+            std::filesystem::path(HAMCAM_SOURCE_DIR) / "tests" / screen / "expected";
+        const std::string file = (folder / (name + ".png")).string();
+        const char* update = std::getenv("HAMCAM_UPDATE_EXPECTED");
+        if (update != nullptr && *update != '\0' && std::string(update) != "0") {
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            return savePng(part, file) ? ::testing::AssertionSuccess()
+                                       : ::testing::AssertionFailure() << "cannot write " << file;
+        }
+        const Frame expected = loadPng(file);
+        if (expected.empty()) {
+            return ::testing::AssertionFailure()
+                   << "no expected image " << file << " (HAMCAM_UPDATE_EXPECTED=1 writes it)";
+        }
+        const double share = expected.width == part.width && expected.height == part.height
+                                 ? matchShare(part, expected)
+                                 : 1.0;
+        if (share <= maxShare) {
+            return ::testing::AssertionSuccess();
+        }
+        const std::filesystem::path shots =
+            std::filesystem::path(HAMCAM_BINARY_DIR) / "screenshots";
+        std::error_code ec;
+        std::filesystem::create_directories(shots, ec);
+        const std::string actual = (shots / (screen + "-" + name + "-actual.png")).string();
+        savePng(part, actual);
+        return ::testing::AssertionFailure()
+               << share * 100 << " % of the pixels differ from " << file << " (at most "
+               << maxShare * 100 << " % may; " << part.width << " x " << part.height << " drawn, "
+               << expected.width << " x " << expected.height << " expected); the drawn part is "
+               << actual;
+    }
+
 private:
+    // Share of the pixels of two equal-sized images whose colours differ clearly.
+    static double matchShare(const Frame& a, const Frame& b) {
+        int differ = 0;
+        const std::size_t count = a.rgba.size() / 4;
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned char* p = &a.rgba[i * 4];
+            const unsigned char* q = &b.rgba[i * 4];
+            differ += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 48;
+        }
+        return count > 0 ? static_cast<double>(differ) / static_cast<double>(count) : 1.0;
+    }
+
     std::unique_ptr<engine::LogCapture> log_;
     std::unique_ptr<BridgeLogRecorder> bridgeLog_;
     std::unique_ptr<AppDelegate> app_;

@@ -5,9 +5,13 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace hamcam::test {
 
@@ -96,6 +100,85 @@ Frame readFrame(const engine::Renderer* renderer) {
         frame = {};
     }
     return frame;
+}
+
+Frame crop(const Frame& frame, engine::Rect area) {
+    Frame part;
+    int left = frame.width;
+    int top = frame.height;
+    int right = -1;
+    int bottom = -1;
+    const unsigned char* base = frame.rgba.data();
+    forEachPixel(frame, area, [&](const unsigned char* p, engine::Vec2) {
+        const std::size_t i = static_cast<std::size_t>(p - base) / 4;
+        const int x = static_cast<int>(i % frame.width);
+        const int y = static_cast<int>(i / frame.width);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    });
+    if (right < left || bottom < top) {
+        return part;
+    }
+    part.width = right - left + 1;
+    part.height = bottom - top + 1;
+    part.rgba.resize(static_cast<std::size_t>(part.width) * part.height * 4);
+    for (int y = 0; y < part.height; ++y) {
+        std::memcpy(&part.rgba[static_cast<std::size_t>(y) * part.width * 4],
+                    &frame.rgba[(static_cast<std::size_t>(top + y) * frame.width + left) * 4],
+                    static_cast<std::size_t>(part.width) * 4);
+    }
+    return part;
+}
+
+Frame loadPng(const std::string& path) {
+    Frame frame;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        return frame;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        return frame;
+    }
+    frame.width = rgba->w;
+    frame.height = rgba->h;
+    frame.rgba.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
+    const auto* pixels = static_cast<const unsigned char*>(rgba->pixels);
+    for (int y = 0; y < frame.height; ++y) {
+        std::memcpy(&frame.rgba[static_cast<std::size_t>(y) * frame.width * 4],
+                    pixels + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(frame.width) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return frame;
+}
+
+bool savePng(const Frame& frame, const std::string& path) {
+    if (frame.empty()) {
+        return false;
+    }
+    SDL_Surface* rgb =
+        SDL_CreateRGBSurfaceWithFormat(0, frame.width, frame.height, 24, SDL_PIXELFORMAT_RGB24);
+    if (rgb == nullptr) {
+        return false;
+    }
+    auto* pixels = static_cast<unsigned char*>(rgb->pixels);
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const unsigned char* from =
+                &frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+            unsigned char* to = pixels + static_cast<std::size_t>(y) * rgb->pitch + x * 3;
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    }
+    const bool ok = IMG_SavePNG(rgb, path.c_str()) == 0;
+    SDL_FreeSurface(rgb);
+    return ok;
 }
 
 Frame redraw(engine::Renderer* renderer) {

@@ -36,6 +36,12 @@ struct Footprint {
 
 // The frame the renderer drew last; empty without a renderer.
 Frame readFrame(const engine::Renderer* renderer);
+// The pixels of `frame` whose centres lie inside `area` (design points), as a frame of their
+// own (its width and height are those pixels'); empty when none do.
+Frame crop(const Frame& frame, engine::Rect area);
+// A PNG file as a frame, and a frame as a PNG file (RGB; the frame's alpha is dropped).
+Frame loadPng(const std::string& path);
+bool savePng(const Frame& frame, const std::string& path);
 // Draws the running scene again as the director draws it, without running a frame of logic (no
 // update, action or clock moves), and reads it back.
 Frame redraw(engine::Renderer* renderer);

@@ -78,16 +78,8 @@ def back_harvest(w, h):
     return c.image().convert("RGB")
 
 
-def _balance_box(c, sx, sy, scale=1.0):
-    """The frame behind the point balance at screen point (sx, sy) of a background."""
-    w, h = 170 * scale, 44 * scale
-    ui.point_box(c, sx, sy, w, h)
-    c.text(sx + 6 * scale, sy - h / 2 - 13 * scale, "もってるポイント", 17 * scale, fill=TEXT, stroke=3 * scale,
-           stroke_fill=WHITE)
-
-
 def back_grow(w, h):
-    """A cosy room with polka dots and a floor mat; the balance frame sits right of the bar."""
+    """A cosy room with polka dots (the balance's frame is part of back_score.png)."""
     c = Canvas(w, h, ss=2)
     c.vgradient(0, 0, w, h, (200, 240, 200), (240, 255, 225))
     for j in range(12):
@@ -95,7 +87,6 @@ def back_grow(w, h):
             x = i * 90 + (45 if j % 2 else 0)
             y = j * 90 + 30
             c.circle(x, y, 10, fill=(255, 255, 255, 140), outline=None)
-    _balance_box(c, 550, h - 405)
     return c.image().convert("RGB")
 
 
@@ -105,8 +96,6 @@ def back_star(w, h):
     _sky(c, w, h, (20, 25, 70), (70, 60, 140), 21, count=90)
     c.ellipse(w / 2, h * 1.12, w * 0.9, h * 0.3, fill=(90, 80, 140), width=3)
     c.ellipse(w / 2, h * 1.12, w * 0.7, h * 0.22, fill=(110, 100, 170), outline=None)
-    s = 1 / 1.875
-    _balance_box(c, 550 * s, h - 405 * s, s)
     return c.image()
 
 

@@ -75,11 +75,15 @@ def _buttons(m, name, w, h, label, colour, icon=None, text_size=None):
             lambda w_, h_, p=pressed: ui.button(w_, h_, label, colour, p, text_size=text_size, icon=icon)))
 
 
-def _round_buttons(m, name, d, colour, icon, label=None):
+def _round_buttons(m, name, d, colour, icon, label=None, box=None):
+    """box (x0, y0, x1, y1): the button drawn inside that part of its picture only (ui.inset)."""
     for state in ("off", "on"):
         pressed = state == "on"
+
+        def draw(w_, h_, p=pressed):
+            return ui.round_button(w_, colour, p, icon, label)
         m.pictures.append(Picture("button_%s_%s.png" % (name, state), d, d,
-                                  lambda w_, h_, p=pressed: ui.round_button(w_, colour, p, icon, label)))
+                                  draw if box is None else lambda w_, h_, dr=draw: ui.inset(dr, w_, h_, box)))
 
 
 def build() -> Manifest:
@@ -126,16 +130,17 @@ def build() -> Manifest:
     m.sheets.append(Sheet("button_common", frames))
 
     # number sheets: one row of 13 cells, "0" to "9", "+", "-", blank
-    for file, cw, ch, fill, stroke in [
-        ("number_game_point.png", 28, 36, (255, 255, 255), (120, 80, 50)),
-        ("number_fever.png", 28, 36, (255, 235, 80), (220, 50, 80)),
-        ("number_harvest_point.png", 28, 36, (255, 150, 60), (255, 255, 255)),
-        ("number_level.png", 30, 40, (255, 255, 255), (70, 130, 220)),
-        ("number_all_score.png", 20, 28, (120, 80, 50), (255, 255, 255)),
-        ("number_next_score.png", 28, 44, (240, 100, 130), (255, 255, 255)),
-        ("number_neglect_score.png", 14, 24, (120, 80, 50), (255, 255, 255)),
+    # The level digits are drawn smaller than their cells: "10" stays inside the level card.
+    for file, cw, ch, fill, stroke, ink in [
+        ("number_game_point.png", 28, 36, (255, 255, 255), (120, 80, 50), 1.0),
+        ("number_fever.png", 28, 36, (255, 235, 80), (220, 50, 80), 1.0),
+        ("number_harvest_point.png", 28, 36, (255, 150, 60), (255, 255, 255), 1.0),
+        ("number_level.png", 30, 40, (255, 255, 255), (70, 130, 220), 0.88),
+        ("number_all_score.png", 20, 28, (120, 80, 50), (255, 255, 255), 1.0),
+        ("number_next_score.png", 28, 44, (240, 100, 130), (255, 255, 255), 1.0),
+        ("number_neglect_score.png", 14, 24, (120, 80, 50), (255, 255, 255), 1.0),
     ]:
-        P(Picture(file, cw * 13, ch, lambda w, h, a=(cw, ch, fill, stroke): ui.number_sheet(*a)))
+        P(Picture(file, cw * 13, ch, lambda w, h, a=(cw, ch, fill, stroke), i=ink: ui.number_sheet(*a, ink=i)))
 
     # harvest
     P(Picture("back_harvest.jpg", *BG_SCALED, bg.back_harvest))
@@ -181,7 +186,7 @@ def build() -> Manifest:
 
     # grow
     P(Picture("back_grow.jpg", *BG_FULL, bg.back_grow))
-    P(Picture("back_score.png", 390, 230, pic.back_score))
+    P(Picture("back_score.png", *pic.BACK_SCORE_SIZE, pic.back_score))
     for kind in catalogue.KINDS:
         P(Picture("chara_%s.png" % kind, 280, 280, pic.chara_grow(kind)))
         P(Picture("chara_%s_none.png" % kind, 280, 280, pic.chara_grow(kind, none=True)))
@@ -190,7 +195,9 @@ def build() -> Manifest:
     P(Picture("timebar_level_back.png", 300, 110, pic.timebar_back((120, 200, 110), "けいけんち")))
     P(Picture("timebar_level_front.png", 216, 20, pic.timebar_front((120, 210, 100))))
     P(Picture("effect_star_absorb.png", 40, 40, pic.sparkle((255, 220, 120), 4)))
-    _round_buttons(m, "levelup_star", 96, ui.ORANGE, ui.icon_star, "おしてね")
+    # Drawn in the lower part of its picture: the button (at 1.71875, centred 100 points below the
+    # balance) stays under the balance's frame.
+    _round_buttons(m, "levelup_star", 96, ui.ORANGE, ui.icon_star, "おしてね", box=(9, 17, 87, 95))
     _buttons(m, "star_next", 48, 64, "", ui.BLUE, icon=ui.icon_arrow("right"))
     _buttons(m, "star_prev", 48, 64, "", ui.BLUE, icon=ui.icon_arrow("left"))
     _round_buttons(m, "album", 110, ui.PINK, ui.icon_book, "ずかん")
@@ -201,7 +208,7 @@ def build() -> Manifest:
     P(Picture("effect_light_left.png", *BG_SCALED, pic.light_beam("left")))
     P(Picture("effect_light_right.png", *BG_SCALED, pic.light_beam("right")))
     P(Picture("back_starname.png", 300, 60, pic.back_starname))
-    P(Picture("timebar_level_star_back.png", 300, 110, pic.timebar_back((200, 160, 240), "せいちょう", caption_x=62)))
+    P(Picture("timebar_level_star_back.png", 300, 110, pic.timebar_back((200, 160, 240), "せいちょう")))
     P(Picture("timebar_level_star_front.png", 216, 20, pic.timebar_front((250, 200, 70))))
     P(Picture("eyecatch_camera.png", 560, 300, pic.eyecatch_camera))
     numbers = range(1, len(stars.STARS) + 1)
@@ -221,7 +228,9 @@ def build() -> Manifest:
     P(Picture("panel_star3_success.png", 560, 400, pic.panel_star3_success))
     for k in range(1, 7):
         P(Picture("label_cameraopen_%d.png" % k, 220, 56, pic.label_cameraopen(k)))
-    P(Picture("back_review.png", 560, 480, pic.back_review))
+    # Wide and tall enough for the review button (240 x 100, at (-150, -180) from its centre) to
+    # sit inside its border.
+    P(Picture("back_review.png", 600, 520, pic.back_review))
     _buttons(m, "review", 240, 100, "レビューする", ui.GREEN)
 
     # ending and staff roll

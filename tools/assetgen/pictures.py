@@ -7,7 +7,7 @@ import random
 from PIL import Image, ImageChops
 
 from . import catalogue, food_icons, hamster, stars, ui
-from .canvas import (CREAM, OUTLINE, RARITY_COLOURS, TEXT, WHITE, Canvas, darker, lighter, radial_glow, rays,
+from .canvas import (CREAM, OUTLINE, RARITY_COLOURS, TEXT, WHITE, Canvas, darker, lighter, mix, radial_glow, rays,
                      rgba, star_points)
 
 KIND_COLOURS = {k: hamster.KIND_STYLE[k]["body"] for k in catalogue.KINDS}
@@ -143,14 +143,24 @@ def profile_plate(kind):
     return draw
 
 
-def timebar_back(colour, caption, caption_x=None):
-    """Frame of a level bar: a caption on top, the slot the front picture fills at (+30, -32).
-    caption_x moves the caption's centre (default over the slot's centre)."""
+# The grow and star screens' lower left, in screen points: the level bar's frame is centred at
+# (205, 370), the level number at (45, 360) (two digits of 30 points), the remaining experience
+# starts at (190, 300), the balance is centred at (550, 405) (up to nine digits of 20 points, so
+# from x 460 to the screen's right edge), the level-up button is centred at (550, 330) and the
+# star screen's name plate at (320, 410). The card and the bar's frame end at y 384, under the
+# name plate, and clear the common bar (its top at 236).
+CARD_TOP = 384
+
+
+def timebar_back(colour, caption):
+    """Frame of a level bar, centred at (205, 370) on screen; the slot the front picture fills
+    at (+30, -32). The frame starts right of the level number and ends under the star's name."""
     def draw(w, h):
         c = Canvas(w, h)
-        c.rrect(2, 2, w - 2, h - 2, 18, fill=(255, 252, 244, 235), width=3)
-        c.text(w / 2 + 30 if caption_x is None else caption_x, h * 0.3, caption, 20, fill=TEXT)
+        top = 370 + h / 2 - CARD_TOP + 1
+        c.rrect(30, top, w - 2, h - 2, 16, fill=(255, 252, 244, 235), width=3)
         sx, sy, sw, sh = w / 2 + 30, h / 2 + 32, 224, 28
+        c.text(sx, (top + sy - sh / 2) / 2 + 1, caption, 17, fill=TEXT)
         c.rrect(sx - sw / 2, sy - sh / 2, sx + sw / 2, sy + sh / 2, sh / 2, fill=(90, 80, 80), width=3)
         return c.image()
     return draw
@@ -165,24 +175,39 @@ def timebar_front(colour):
     return draw
 
 
+# Centred at (205, 300), so from x -235 to 645 and y 149 to 451 on screen: room for the level
+# card and for the balance's frame, which runs off the right edge.
+BACK_SCORE_SIZE = (880, 302)
+
+
 def back_score(w, h):
-    """Panel behind the level bar, centred at (205, 300) on screen, above the 100-point band at
-    the bottom: the level number stands at (45, 360) and the remaining experience starts at
-    (190, 300). The panel ends above the common bar (its top at 236), which it would cover."""
+    """The level card behind the level bar and the balance's frame with its coin and caption
+    (drawn here and not in the background, so that a screen that shows the background without
+    the balance shows no empty frame)."""
     c = Canvas(w, h)
-    bottom = 170
-    c.rrect(3, 3, w - 3, bottom, 26, fill=(255, 250, 235, 200), width=3)
-    c.text(27, 100, "Lv", 22, fill=TEXT, style="black")
-    # Just left of the remaining experience, which starts at x 180 on the line y 115.
-    c.text(150, 117, "あと", 20, fill=TEXT)
+
+    def at(sx, sy):
+        return sx + 440 - 205, h / 2 + 300 - sy
+
+    x0, y0 = at(5, CARD_TOP)
+    x1, y1 = at(398, 242)
+    c.rrect(x0, y0, x1, y1, 24, fill=(255, 250, 235, 200), width=3)
+    c.text(*at(42, 318), "Lv", 22, fill=TEXT, style="black")
+    # Just left of the remaining experience.
+    c.text(*at(160, 298), "あと", 20, fill=TEXT)
+    bx0, by0 = at(420, 424)
+    bx1, by1 = at(652, 386)
+    c.rrect(bx0, by0, bx1, by1, 15, fill=(255, 252, 240), width=3)
+    ui.coin(c, *at(440, 405), 14)
+    c.text(*at(536, 438), "もってるポイント", 17, fill=TEXT, stroke=3, stroke_fill=WHITE)
     return c.image()
 
 
 def back_starname(w, h):
+    """The star's name plate, centred at (320, 410): between the level card below it and the
+    balance's coin on its right."""
     c = Canvas(w, h)
-    c.rrect(2, 2, w - 2, h - 2, h / 2 - 2, fill=(60, 50, 120, 220), outline=(255, 230, 150), width=3)
-    for x in (h * 0.5, w - h * 0.5):
-        c.star(x, h / 2, h * 0.28, h * 0.12, 5, -90, fill=(255, 230, 120), outline=None, width=0)
+    c.rrect(58, 10, w - 58, h - 10, (h - 20) / 2, fill=(60, 50, 120, 220), outline=(255, 230, 150), width=3)
     return c.image()
 
 
@@ -256,24 +281,31 @@ def light_beam(side):
     return draw
 
 
+# The home screen's information band (balance, message, countdown) covers the top 136 points;
+# the garlands keep below it. In picture pixels (the pictures are shown at 1.875).
+ILLUMINATION_TOP = 150 / 1.875
+
+
 def illumination(variant):
-    """Garlands of coloured bulbs along the screen edges; the two pictures swap lit bulbs."""
+    """Garlands of coloured bulbs along the screen edges below the information band; the two
+    pictures swap lit bulbs."""
     def draw(w, h):
         c = Canvas(w, h, ss=2)
         cols = [(255, 90, 90), (255, 220, 80), (110, 210, 120), (110, 170, 255), (230, 120, 230)]
+        top = ILLUMINATION_TOP
         n = 0
         for edge in range(4):
-            count = 9 if edge % 2 == 0 else 13
+            count = 9 if edge % 2 == 0 else 12
             for i in range(count):
                 t = (i + 0.5) / count
                 if edge == 0:
-                    x, y = t * w, 14 + math.sin(t * math.pi * 4) * 6
+                    x, y = t * w, top + math.sin(t * math.pi * 4) * 3
                 elif edge == 2:
                     x, y = t * w, h - 14 - math.sin(t * math.pi * 4) * 6
                 elif edge == 1:
-                    x, y = w - 12, t * h
+                    x, y = w - 12, top + t * (h - top)
                 else:
-                    x, y = 12, t * h
+                    x, y = 12, top + t * (h - top)
                 lit = (n + variant) % 2 == 0
                 col = cols[n % len(cols)]
                 if lit:
@@ -286,22 +318,28 @@ def illumination(variant):
     return draw
 
 
+# The album's food panel shows the bubbles 220 points left and right of its centre, where the
+# panel's frame is 292 points away: the bubble keeps 62 points either side of its centre.
+SOUND_BUBBLE_HALF = 62
+
+
 def effect_sound(food):
     """A speech bubble with the food's sound word and a small picture of the food."""
     def draw(w, h):
         c = Canvas(w, h)
         col = RARITY_COLOURS[food.rarity]
         word = SOUND_WORDS[food.key]
+        half = SOUND_BUBBLE_HALF - 2
         pts = []
         for i in range(24):
             a = i / 24 * math.tau
             r = 1.0 if i % 2 == 0 else 0.9
-            pts.append((w / 2 + math.cos(a) * (w / 2 - 6) * r, h / 2 - 4 + math.sin(a) * (h / 2 - 12) * r))
+            pts.append((w / 2 + math.cos(a) * half * r, h / 2 - 4 + math.sin(a) * (h / 2 - 12) * r))
         c.polygon(pts, fill=(255, 255, 255, 240), outline=col, width=3.5)
-        c.polygon([(w * 0.3, h - 20), (w * 0.22, h - 3), (w * 0.42, h - 16)], fill=(255, 255, 255, 240), outline=None)
-        c.text(w / 2 + 16, h / 2 - 4, word, 30, fill=darker(col, 0.3), style="pop", stroke=3, stroke_fill=WHITE,
-               max_width=w - 70)
-        food_icons.draw_food(c, food, 30, h / 2 - 4, 18)
+        c.polygon([(w * 0.38, h - 20), (w * 0.32, h - 3), (w * 0.48, h - 16)], fill=(255, 255, 255, 240), outline=None)
+        c.text(w / 2 + 11, h / 2 - 4, word, 26, fill=darker(col, 0.3), style="pop", stroke=3, stroke_fill=WHITE,
+               max_width=half * 2 - 44)
+        food_icons.draw_food(c, food, w / 2 - half + 20, h / 2 - 4, 13)
         return c.image()
     return draw
 
@@ -375,8 +413,9 @@ def eyecatch_camera(w, h):
     c.rrect(30, 6, w - 30, 86, 30, fill=(90, 170, 240), width=5)
     c.text(w / 2, 46, "カメラかいほう!", 44, fill=WHITE, stroke=6, stroke_fill=(40, 90, 170))
     c.text(420, h - 190, "が ひらいた!", 26, fill=TEXT)
-    c.text(120, h - 95, "ボーナス", 24, fill=(40, 120, 200))
-    c.text(470, h - 95, "ポイント", 22, fill=TEXT)
+    # On the line of the bonus number, which story 3 centres 27 points below the picture's centre.
+    c.text(120, h / 2 + 27, "ボーナス", 24, fill=(40, 120, 200))
+    c.text(470, h / 2 + 27, "ポイント", 22, fill=TEXT)
     return c.image()
 
 
@@ -438,14 +477,18 @@ def back_review(w, h):
 
 def back_album_panel(w, h):
     """Food view panel; the point label starts at (87, 32) and the count at (350, 32) from the
-    top left, the rarity label sits at (100, 80) and the food picture at the centre."""
+    top left, each in a field with its unit right after it (three digits of 28 points for the
+    point, four for the count); the rarity label sits at (100, 80) and the food picture at the
+    centre."""
     c = Canvas(w, h, ss=2)
     c.rrect(5, 5, w - 5, h - 5, 34, fill=(255, 252, 244), width=5)
     c.rrect(16, 10, w - 16, 54, 18, fill=(255, 236, 200), width=3)
     ui.coin(c, 60, 32, 16)
-    c.text(205, 33, "pt", 24, fill=TEXT)
+    c.rrect(81, 13, 87 + 3 * 28 + 6, 51, 12, fill=(255, 250, 240), outline=None)
+    c.text(87 + 3 * 28 + 24, 33, "pt", 24, fill=TEXT)
     c.text(340, 33, "かず", 20, fill=TEXT, anchor="rm")
-    c.text(w - 45, 33, "こ", 24, fill=TEXT)
+    c.rrect(344, 13, 350 + 4 * 28 + 6, 51, 12, fill=(255, 250, 240), outline=None)
+    c.text(350 + 4 * 28 + 22, 33, "こ", 24, fill=TEXT)
     c.rrect(40, h / 2 - 230, w - 40, h / 2 + 230, 30, fill=(255, 245, 225), outline=None)
     return c.image()
 
@@ -639,18 +682,23 @@ def kind_name_plate(kind):
 
 
 def star_picture(n):
+    """The star on a glow of its colour: a new star is drawn at 0.109375 (14 points), where the
+    glow keeps a solid core that outshines the sky's sparkles whatever the star's shape."""
     def draw(w, h):
+        glow = radial_glow(w, h, mix((255, 250, 215), stars.star_colour(n), 0.25), 255, 0.6)
         c = Canvas(w, h)
         stars.draw_star(c, n, w / 2, h / 2, w * 0.42)
-        return c.image()
+        glow.alpha_composite(c.image())
+        return glow
     return draw
 
 
 def star_name(n):
+    """A star's name on its plate (back_starname), within the plate's 184 points."""
     def draw(w, h):
         c = Canvas(w, h)
-        c.text(w / 2, h / 2, stars.STARS[n - 1][0], 28, fill=(255, 245, 200), stroke=3, stroke_fill=(60, 40, 110),
-               max_width=w - 10)
+        c.text(w / 2, h / 2, stars.STARS[n - 1][0], 24, fill=(255, 245, 200), stroke=3, stroke_fill=(60, 40, 110),
+               max_width=160)
         return c.image()
     return draw
 

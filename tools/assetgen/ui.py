@@ -130,19 +130,30 @@ def album_board(d, rarity=None):
     return c.image()
 
 
+def inset(draw, w, h, box):
+    """A w x h picture whose drawing, draw(width, height), fills only box (x0, y0, x1, y1): the
+    size on screen and the touch area stay those of the whole picture while what shows keeps
+    clear of the neighbours."""
+    x0, y0, x1, y1 = box
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    img.alpha_composite(draw(x1 - x0, y1 - y0), (x0, y0))
+    return img
+
+
 NUMBER_GLYPHS = "0123456789+- "
 
 
-def number_sheet(cw, ch, fill, stroke, style="black"):
-    """One row of 13 cells: 0 to 9, +, - and a blank, each cw x ch."""
+def number_sheet(cw, ch, fill, stroke, style="black", ink=1.0):
+    """One row of 13 cells: 0 to 9, +, - and a blank, each cw x ch. ink below 1 draws smaller
+    glyphs in the same cells, leaving a margin round each."""
     img = Image.new("RGBA", (cw * 13, ch), (0, 0, 0, 0))
     for i, g in enumerate(NUMBER_GLYPHS):
         if g == " ":
             continue
         c = Canvas(cw, ch)
-        size = ch * 0.98
-        c.text(cw / 2, ch / 2 + ch * 0.02, g, size, fill=fill, style=style, stroke=max(1.5, ch * 0.08),
-               stroke_fill=stroke, max_width=cw - max(2, ch * 0.1))
+        size = ch * 0.98 * ink
+        c.text(cw / 2, ch / 2 + ch * 0.02, g, size, fill=fill, style=style, stroke=max(1.5, ch * 0.08 * ink),
+               stroke_fill=stroke, max_width=cw * ink - max(2, ch * 0.1))
         img.alpha_composite(c.image(), (i * cw, 0))
     return img
 
