@@ -72,19 +72,22 @@ int Star3Reward::dueStarBonus() {
 }
 
 int Star3Reward::cameraBonus(int openCameras) {
-    const int row = openCameras - kFirstBonusCamera;
-    if (row < 0 || row >= static_cast<int>(kCameraBonus.size())) {
+    // Tested before the subtraction: a damaged count may stand at the int's bottom.
+    if (openCameras < kFirstBonusCamera ||
+        openCameras - kFirstBonusCamera >= static_cast<int>(kCameraBonus.size())) {
         return 0;
     }
+    const int row = openCameras - kFirstBonusCamera;
     return kCameraBonus[static_cast<std::size_t>(row)];
 }
 
 bool Star3Reward::isOpenCamera(int openStars, int openCameras) {
     const auto& thresholds = GameConstData::CAMERA_LEVEL_OPEN;
-    const int row = openCameras - kFirstBonusCamera;
-    if (row < 0 || row >= static_cast<int>(thresholds.size())) {
+    if (openCameras < kFirstBonusCamera ||
+        openCameras - kFirstBonusCamera >= static_cast<int>(thresholds.size())) {
         return false;
     }
+    const int row = openCameras - kFirstBonusCamera;
     const int threshold = thresholds[static_cast<std::size_t>(row)];
     return threshold != -1 && openStars >= threshold;
 }
