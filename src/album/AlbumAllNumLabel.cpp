@@ -1,5 +1,6 @@
 #include "album/AlbumAllNumLabel.h"
 
+#include "album/AlbumBatchNode.h"
 #include "data/AlbumTag.h"
 
 namespace album {
@@ -13,6 +14,7 @@ bool AlbumAllNumLabel::init() {
         return false;
     }
     initNumberLabel(data::AlbumTag::ALBUM_CLASS_LABEL_ALL_NUM, {50.0f, 428.0f});
+    setFitWidth(static_cast<float>(FIT_DIGITS * AlbumBatchNode::BATCH_NODE_POINT_WIDTH));
     return true;
 }
 

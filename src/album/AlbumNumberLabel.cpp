@@ -15,7 +15,15 @@ void AlbumNumberLabel::initNumberLabel(int tag, engine::Vec2 position) {
 
 void AlbumNumberLabel::updateInfo(int value) {
     setNumData(value);
+    lib::tool::TextSprite* text = getTextSprite();
+    text->setFontScale(engine::Vec2(1, 1));
     updateTextInfo(DATA_KIND_NUM);
+    // Left-aligned, so shrinking keeps the first digit where it was.
+    const float width = text->getTextWidth();
+    if (fitWidth_ > 0 && width > fitWidth_) {
+        const float scale = fitWidth_ / width;
+        text->setFontScale(engine::Vec2(scale, scale));
+    }
 }
 
 } // namespace album

@@ -16,6 +16,11 @@ public:
 protected:
     // Tag, place (relative to the panel centre) and digit sheet; to be called from init.
     void initNumberLabel(int tag, engine::Vec2 position);
+    // A number wider than `width` design points is drawn smaller to fit it; 0: no limit.
+    void setFitWidth(float width) { fitWidth_ = width; }
+
+private:
+    float fitWidth_ = 0;
 };
 
 } // namespace album

@@ -32,8 +32,7 @@ void AlbumPanelTweetButton::setInitData(BaseBridgeData* data) {
 }
 
 std::string AlbumPanelTweetButton::getTweetString() const {
-    const int count = getRead()->readIntegerData(data::HamsterDataAccessor::changeHamsterDataKey(
-        saveKey_, data::HamsterDataAccessor::CHANGE_KIND_COUNT));
+    const int count = data::HamsterDataAccessor::readFoodCount(saveKey_);
     return food_ + "を" + std::to_string(count) + "個集めたよ。" +
            "#ポルカノ ダウンロードURL【Android】" + HAMCAM_DOWNLOAD_LINK;
 }

@@ -89,8 +89,7 @@ void AlbumViewPanel::updateLabel(int tag, int value) {
 }
 
 int AlbumViewPanel::getHamsterCount(const std::string& saveKey) const {
-    return getRead()->readIntegerData(data::HamsterDataAccessor::changeHamsterDataKey(
-        saveKey, data::HamsterDataAccessor::CHANGE_KIND_COUNT));
+    return data::HamsterDataAccessor::readFoodCount(saveKey);
 }
 
 void AlbumViewPanel::createSoundEffect(data::HamsterBridgeData* food) {

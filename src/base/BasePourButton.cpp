@@ -8,6 +8,7 @@
 #include "lib/Sound.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -62,6 +63,13 @@ int BasePourButton::calcOnceExp() const {
     if (point == nullptr || bar == nullptr || point->getBalance() < 1) {
         return 0;
     }
+    // What is pending is on its way into the total: the pour stops where the table does, so the
+    // total never passes it and every point spent is experience gained.
+    const int tableRoom =
+        static_cast<int>(std::max<std::int64_t>(0, std::int64_t{expRoom()} - pendingExp_));
+    if (tableRoom < 1) {
+        return 0;
+    }
     const int span = static_cast<int>(bar->getMaxTime());
     const float step = static_cast<float>(span) * kOnceRate;
     const float room = static_cast<float>(span - static_cast<int>(bar->getSpendTime()));
@@ -70,7 +78,7 @@ int BasePourButton::calcOnceExp() const {
     if (v < 1) {
         v = 1;
     }
-    return static_cast<int>(v);
+    return std::min(static_cast<int>(v), tableRoom);
 }
 
 void BasePourButton::saveAddExp() {

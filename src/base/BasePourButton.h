@@ -25,7 +25,8 @@ public:
     void touchMoveInfo(engine::Vec2 p, int touchId) override;
 
     // This frame's amount: about 1 % of the level's need, no more than the bar's room or the
-    // balance, at least 1; 0 with no balance, or without the label or the bar.
+    // balance, at least 1, and never past the top of the experience table; 0 with no balance,
+    // with the table's top reached, or without the label or the bar.
     int calcOnceExp() const;
     // Adds the pending experience, if any, to the stored total and stores the balance with it.
     void saveAddExp();
@@ -59,6 +60,9 @@ protected:
 
     // The experience committed: `amount` more than the stored total.
     virtual void addStoredExp(int amount) = 0;
+    // What the experience table still takes above the stored total: its top (the total of the
+    // last level) less that total; 0 or less once a total (a damaged one) reached the top.
+    virtual int expRoom() const = 0;
     // No level left to fill: the top level, or nothing to grow.
     virtual bool isLevelClosed() const = 0;
     // The finger is down but pouring waits; by default in any state but the pouring one.

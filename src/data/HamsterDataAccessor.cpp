@@ -10,6 +10,8 @@
 #include "data/HamsterKindTable.h"
 #include "lib/SingletonReadSaveData.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -82,6 +84,10 @@ int HamsterDataAccessor::changeSaveKeyToIndex(const std::string& key) {
 
 int HamsterDataAccessor::getHamsterLevel(int kind) {
     return read()->readIntegerData(DataKey::DATAKEY_INT_MULTI_LEVEL_HAMSTER, kind);
+}
+
+int HamsterDataAccessor::readFoodCount(const std::string& saveKey) {
+    return std::max(0, read()->readIntegerData(changeHamsterDataKey(saveKey, CHANGE_KIND_COUNT)));
 }
 
 int HamsterDataAccessor::getHamsterExp(int kind) {

@@ -49,6 +49,9 @@ public:
     static bool isHamsterMaxLevel();
     // key + "_" + "appear" / "count" / "new" / "update"; key + "_" for another value.
     static std::string changeHamsterDataKey(const std::string& key, int kind);
+    // How many of the food with `saveKey` were caught: its count key, 0 when negative (counts
+    // only grow from 0, so a negative one is damage).
+    static int readFoodCount(const std::string& saveKey);
 };
 
 } // namespace data

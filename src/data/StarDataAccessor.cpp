@@ -5,6 +5,9 @@
 #include "data/GameConstData.h"
 #include "lib/SingletonReadSaveData.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace data {
 
 StarDataAccessor* StarDataAccessor::create() {
@@ -20,8 +23,28 @@ bool StarDataAccessor::init() {
 }
 
 bool StarDataAccessor::isStarMaxLevel() {
-    return lib::SingletonReadSaveData::getInstance()->readIntegerData(
-               DataKey::DATAKEY_INT_LEVEL_STAR) >= GameConstData::MAX_STAR_LEVEL;
+    return readStarLevel() >= GameConstData::MAX_STAR_LEVEL;
+}
+
+int StarDataAccessor::readStarLevel() {
+    return std::clamp(
+        lib::SingletonReadSaveData::getInstance()->readIntegerData(DataKey::DATAKEY_INT_LEVEL_STAR),
+        1, GameConstData::MAX_STAR_LEVEL);
+}
+
+int StarDataAccessor::readStarExp() {
+    return std::max(0, lib::SingletonReadSaveData::getInstance()->readIntegerData(
+                           DataKey::DATAKEY_INT_EXP_STAR));
+}
+
+float StarDataAccessor::readStarSize() {
+    const float size =
+        lib::SingletonReadSaveData::getInstance()->readFloatData(DataKey::DATAKEY_FLOAT_SIZE_STAR);
+    // Written as a comparison that NaN fails, so NaN takes the level's size too.
+    if (!(size > 0.0f) || !std::isfinite(size)) {
+        return GameConstData::STAR_SCALE * static_cast<float>(readStarLevel());
+    }
+    return std::min(size, GameConstData::MAX_STAR_SCALE);
 }
 
 } // namespace data

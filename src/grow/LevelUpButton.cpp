@@ -1,11 +1,17 @@
 #include "grow/LevelUpButton.h"
 
 #include "data/DataKey.h"
+#include "data/GameConstData.h"
 #include "data/GrowTag.h"
 #include "data/State.h"
+#include "grow/GrowLevelBar.h"
 #include "grow/GrowPage.h"
 #include "lib/SingletonGameState.h"
 #include "lib/SingletonReadSaveData.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace grow {
 
@@ -49,8 +55,15 @@ void LevelUpButton::onExitTransitionDidStart() {
 }
 
 void LevelUpButton::addStoredExp(int amount) {
+    // Summed wide: the pour stops at the table's top, but the total it adds to is stored data.
+    const std::int64_t total = std::int64_t{GrowPage::totalExp(kind_)} + amount;
     writeIntegerData(data::DataKey::DATAKEY_INT_MULTI_EXP_HAMSTER,
-                     GrowPage::totalExp(kind_) + amount, kind_);
+                     static_cast<int>(std::clamp<std::int64_t>(total, 0, INT_MAX)), kind_);
+}
+
+int LevelUpButton::expRoom() const {
+    return GrowLevelBar::getHamsterExp(data::GameConstData::MAX_HAMSTER_LEVEL - 2, kind_) -
+           GrowPage::totalExp(kind_);
 }
 
 bool LevelUpButton::isLevelClosed() const {

@@ -20,6 +20,7 @@ public:
 
 protected:
     void addStoredExp(int amount) override;
+    int expRoom() const override;
     bool isLevelClosed() const override;
     bool isPourPaused(int state) const override;
 

@@ -11,8 +11,10 @@
 #include "lib/SingletonGameState.h"
 #include "lib/SingletonReadSaveData.h"
 #include "star/StarBoxContentBridgeData.h"
+#include "star/StarBoxPage.h"
 #include "star/StarBoxProfile.h"
 
+#include <cstdint>
 #include <string>
 
 namespace star {
@@ -46,15 +48,17 @@ void StarBoxContent::setInitData(BaseBridgeData* data) {
 }
 
 int StarBoxContent::calcStarIndex(int page, int index) {
-    const int star = page * data::GameConstData::STAR_BOX_INTO_NUM + index + 1;
+    // Summed wide: a damaged page times five may not fit an int.
+    const std::int64_t star =
+        std::int64_t{page} * data::GameConstData::STAR_BOX_INTO_NUM + index + 1;
     if (star < 1 || star > data::GameConstData::MAX_STAR_NUM) {
         return data::CommonConstData::INIT_VALUE_INT;
     }
-    return star;
+    return static_cast<int>(star);
 }
 
 int StarBoxContent::getStarIndex() const {
-    return calcStarIndex(getRead()->readIntegerData(data::DataKey::DATAKEY_INT_BOX_STAR), index_);
+    return calcStarIndex(StarBoxPage::readPage(), index_);
 }
 
 void StarBoxContent::createStarImage() {

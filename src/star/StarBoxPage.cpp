@@ -8,6 +8,8 @@
 #include "engine/Sprite.h"
 #include "lib/SingletonReadSaveData.h"
 
+#include <algorithm>
+
 namespace star {
 
 using data::GameConstData;
@@ -42,7 +44,14 @@ int StarBoxPage::calcPageNum() {
 
 int StarBoxPage::turnPage(int page, int step) {
     const int pages = calcPageNum();
-    return ((page + step) % pages + pages) % pages;
+    const int from = std::clamp(page, 0, pages - 1);
+    return ((from + step % pages) % pages + pages) % pages;
+}
+
+int StarBoxPage::readPage() {
+    return std::clamp(lib::SingletonReadSaveData::getInstance()->readIntegerData(
+                          data::DataKey::DATAKEY_INT_BOX_STAR),
+                      0, calcPageNum() - 1);
 }
 
 void StarBoxPage::createDots() {
@@ -74,7 +83,7 @@ void StarBoxPage::updateGame(float seconds) {
         dotsMade_ = true;
         createDots();
     }
-    const int page = getRead()->readIntegerData(data::DataKey::DATAKEY_INT_BOX_STAR);
+    const int page = readPage();
     if (page != marked_) {
         markPage(page);
     }

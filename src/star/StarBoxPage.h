@@ -21,8 +21,11 @@ public:
 
     // Pages of five stars: six for thirty.
     static int calcPageNum();
-    // The page after `page` moving by `step` (+1 or -1), wrapping round at both ends.
+    // The page after `page` moving by `step` (+1 or -1), wrapping round at both ends; a page
+    // outside 0..calcPageNum() - 1 is first held to that range.
     static int turnPage(int page, int step);
+    // The stored page, held to 0..calcPageNum() - 1 so that a damaged value still names a page.
+    static int readPage();
     int getMarkedPage() const { return marked_; }
     engine::Sprite* getMarker() const { return marker_; }
 

@@ -3,6 +3,7 @@
 #include "data/CommonConstData.h"
 #include "data/DataKey.h"
 #include "data/GameConstData.h"
+#include "data/StarDataAccessor.h"
 #include "data/StarTag.h"
 #include "data/State.h"
 #include "engine/ActionComposites.h"
@@ -39,7 +40,7 @@ bool StarContent::init() {
     }
     initTag(data::StarTag::STAR_CLASS_CONTENT);
     addEnableState(State::FLOW_STAR_START);
-    size_ = getRead()->readFloatData(DataKey::DATAKEY_FLOAT_SIZE_STAR);
+    size_ = data::StarDataAccessor::readStarSize();
     setTouchPos(engine::Vec2(getDisplayWidth() * 0.5f, getDisplayHeight() * 0.5f));
     schedule(&StarContent::updateGame);
     return true;
@@ -47,7 +48,7 @@ bool StarContent::init() {
 
 void StarContent::createStar(int star) {
     // A star chosen just now starts at the first size.
-    size_ = getRead()->readFloatData(DataKey::DATAKEY_FLOAT_SIZE_STAR);
+    size_ = data::StarDataAccessor::readStarSize();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kStarSheet);
     sprite_ = engine::Sprite::createWithSpriteFrameName("star_" + std::to_string(star) + ".png");
     if (sprite_ == nullptr) {
@@ -68,10 +69,10 @@ void StarContent::applySize() {
 }
 
 void StarContent::growStar() {
-    const float grown = getRead()->readFloatData(DataKey::DATAKEY_FLOAT_SIZE_STAR) +
-                        data::GameConstData::STAR_SCALE;
+    // From the repaired size: a NaN would pass the writer's clamp and be stored again.
+    const float grown = data::StarDataAccessor::readStarSize() + data::GameConstData::STAR_SCALE;
     writeFloatData(DataKey::DATAKEY_FLOAT_SIZE_STAR, grown);
-    size_ = getRead()->readFloatData(DataKey::DATAKEY_FLOAT_SIZE_STAR);
+    size_ = data::StarDataAccessor::readStarSize();
     applySize();
 }
 

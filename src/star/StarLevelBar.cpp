@@ -5,6 +5,7 @@
 #include "data/CommonConstData.h"
 #include "data/DataKey.h"
 #include "data/GameConstData.h"
+#include "data/StarDataAccessor.h"
 #include "data/StarTag.h"
 #include "data/State.h"
 #include "lib/SingletonChangeScene.h"
@@ -70,15 +71,11 @@ int StarLevelBar::getStarExp(int index, int openNum) {
 }
 
 int StarLevelBar::calcMaxBarValue() {
-    const int level =
-        lib::SingletonReadSaveData::getInstance()->readIntegerData(DataKey::DATAKEY_INT_LEVEL_STAR);
-    return StarExpTable::calcSpan(level, calcOpenStarNum());
+    return StarExpTable::calcSpan(data::StarDataAccessor::readStarLevel(), calcOpenStarNum());
 }
 
 int StarLevelBar::calcNowBarValue() {
-    const int total =
-        lib::SingletonReadSaveData::getInstance()->readIntegerData(DataKey::DATAKEY_INT_EXP_STAR);
-    return StarExpTable::calcProgress(total, calcOpenStarNum());
+    return StarExpTable::calcProgress(data::StarDataAccessor::readStarExp(), calcOpenStarNum());
 }
 
 void StarLevelBar::execute(float percent) {

@@ -2,6 +2,7 @@
 
 #include "data/DataKey.h"
 #include "data/GameConstData.h"
+#include "data/StarDataAccessor.h"
 #include "data/StarTag.h"
 #include "lib/SingletonReadSaveData.h"
 #include "lib/tool/text/TextSprite.h"
@@ -35,8 +36,9 @@ bool StarLevelLabel::init() {
 }
 
 void StarLevelLabel::updateInfo(int add) {
-    const int stored = getRead()->readIntegerData(data::DataKey::DATAKEY_INT_LEVEL_STAR);
-    const int level = std::min(stored + add, data::GameConstData::MAX_STAR_LEVEL);
+    // Held both ways: a damaged level is shown and stored as one the table has.
+    const int level = std::clamp(data::StarDataAccessor::readStarLevel() + add, 1,
+                                 data::GameConstData::MAX_STAR_LEVEL);
     writeIntegerData(data::DataKey::DATAKEY_INT_LEVEL_STAR, level);
     setNumData(level);
     updateTextInfo(DATA_KIND_NUM);

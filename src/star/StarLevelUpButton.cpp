@@ -7,7 +7,13 @@
 #include "data/State.h"
 #include "lib/SingletonGameState.h"
 #include "lib/SingletonReadSaveData.h"
+#include "star/StarExpTable.h"
+#include "star/StarLevelBar.h"
 #include "star/StarNextGrowSelect.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace star {
 
@@ -52,8 +58,15 @@ bool StarLevelUpButton::init() {
 }
 
 void StarLevelUpButton::addStoredExp(int amount) {
-    const int total = getRead()->readIntegerData(DataKey::DATAKEY_INT_EXP_STAR);
-    writeIntegerData(DataKey::DATAKEY_INT_EXP_STAR, total + amount);
+    // Summed wide from the repaired total: a negative one counts as 0, as the bar shows it.
+    const std::int64_t total = std::int64_t{data::StarDataAccessor::readStarExp()} + amount;
+    writeIntegerData(DataKey::DATAKEY_INT_EXP_STAR,
+                     static_cast<int>(std::clamp<std::int64_t>(total, 0, INT_MAX)));
+}
+
+int StarLevelUpButton::expRoom() const {
+    return StarExpTable::getStarExp(StarExpTable::SPAN_NUM - 1, StarLevelBar::calcOpenStarNum()) -
+           data::StarDataAccessor::readStarExp();
 }
 
 bool StarLevelUpButton::isLevelClosed() const {

@@ -18,6 +18,7 @@ public:
 
 protected:
     void addStoredExp(int amount) override;
+    int expRoom() const override;
     bool isLevelClosed() const override;
 };
 

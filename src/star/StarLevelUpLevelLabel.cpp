@@ -1,6 +1,7 @@
 #include "star/StarLevelUpLevelLabel.h"
 
 #include "data/DataKey.h"
+#include "data/StarDataAccessor.h"
 #include "data/StarTag.h"
 #include "data/State.h"
 #include "lib/SingletonReadSaveData.h"
@@ -33,7 +34,7 @@ bool StarLevelUpLevelLabel::init() {
 }
 
 void StarLevelUpLevelLabel::updateInfo(int value) {
-    setNumData(getRead()->readIntegerData(data::DataKey::DATAKEY_INT_LEVEL_STAR));
+    setNumData(data::StarDataAccessor::readStarLevel());
     updateTextInfo(DATA_KIND_NUM);
 }
 

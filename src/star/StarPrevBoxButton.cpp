@@ -33,7 +33,7 @@ bool StarPrevBoxButton::init() {
 }
 
 void StarPrevBoxButton::executeContent() {
-    const int page = getRead()->readIntegerData(data::DataKey::DATAKEY_INT_BOX_STAR);
+    const int page = StarBoxPage::readPage();
     writeIntegerData(data::DataKey::DATAKEY_INT_BOX_STAR, StarBoxPage::turnPage(page, -1));
     getState()->changeState(data::State::FLOW_STAR_CHANGEBOX);
 }

@@ -39,7 +39,8 @@ bool Star3FireSuccessEyecatch::init() {
 
 void Star3FireSuccessEyecatch::createEyecatchAction(engine::Sprite* sprite) {
     lib::Sound::playSound(data::SoundData::SOUND_LEVELUP);
-    bonus_ = Star3Reward::starBonus(Star3Reward::countOpenStars());
+    // The banner shows what is paid: nothing for a stored star that is none of the thirty.
+    bonus_ = Star3Reward::dueStarBonus();
     if (sprite == nullptr) {
         endEyecatchAction();
         return;

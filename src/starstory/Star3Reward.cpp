@@ -9,6 +9,7 @@
 #include "lib/WriteSaveData.h"
 #include "starstory/StarStoryStarSprite.h"
 
+#include <algorithm>
 #include <array>
 
 namespace starstory3 {
@@ -63,20 +64,30 @@ int Star3Reward::starBonus(int openStars) {
     return points;
 }
 
-int Star3Reward::cameraBonus(int openCameras) {
-    const int row = openCameras - kFirstBonusCamera;
-    if (row < 0 || row >= static_cast<int>(kCameraBonus.size())) {
+int Star3Reward::dueStarBonus() {
+    if (starstory::readGrowStar() == data::CommonConstData::INIT_VALUE_INT) {
         return 0;
     }
+    return starBonus(countOpenStars());
+}
+
+int Star3Reward::cameraBonus(int openCameras) {
+    // Tested before the subtraction: a damaged count may stand at the int's bottom.
+    if (openCameras < kFirstBonusCamera ||
+        openCameras - kFirstBonusCamera >= static_cast<int>(kCameraBonus.size())) {
+        return 0;
+    }
+    const int row = openCameras - kFirstBonusCamera;
     return kCameraBonus[static_cast<std::size_t>(row)];
 }
 
 bool Star3Reward::isOpenCamera(int openStars, int openCameras) {
     const auto& thresholds = GameConstData::CAMERA_LEVEL_OPEN;
-    const int row = openCameras - kFirstBonusCamera;
-    if (row < 0 || row >= static_cast<int>(thresholds.size())) {
+    if (openCameras < kFirstBonusCamera ||
+        openCameras - kFirstBonusCamera >= static_cast<int>(thresholds.size())) {
         return false;
     }
+    const int row = openCameras - kFirstBonusCamera;
     const int threshold = thresholds[static_cast<std::size_t>(row)];
     return threshold != -1 && openStars >= threshold;
 }
@@ -113,9 +124,11 @@ Star3Reward::Outcome Star3Reward::recordStar(lib::WriteSaveData& writer, int sta
         addPoint(writer, cameraBonus(outcome.camerasBefore));
         writer.writeIntegerData(DataKey::DATAKEY_INT_CAMERA_OPEN, outcome.camerasBefore + 1);
         if (outcome.camerasBefore >= kKindFromCamerasBefore) {
-            writer.writeIntegerData(
-                DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM,
-                reader()->readIntegerData(DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM) + 1);
+            // Held before the +1: a damaged count may stand at the int's top.
+            const int kinds =
+                std::clamp(reader()->readIntegerData(DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM), 0,
+                           GameConstData::HAMSTER_MAX_KIND);
+            writer.writeIntegerData(DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM, kinds + 1);
         }
         writer.writeBoolData(DataKey::DATAKEY_BOOL_EYECATCH_CAMERA_OPEN, true);
     }

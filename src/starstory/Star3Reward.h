@@ -31,6 +31,9 @@ public:
     static int countOpenStars();
     // The star bonus when `openStars` stars were open before the new one.
     static int starBonus(int openStars);
+    // What recordStar will pay for the star being grown now: its star bonus, or 0 when the
+    // stored star is none of 1..MAX_STAR_NUM (nothing is recorded then).
+    static int dueStarBonus();
     // The camera bonus when `openCameras` cameras were open before the new one; 0 for a count
     // that opens none.
     static int cameraBonus(int openCameras);
