@@ -7,9 +7,9 @@ namespace album {
 // How many of the food were caught so far, top right of the panel.
 class AlbumAllNumLabel : public AlbumNumberLabel {
 public:
-    // Room for the count before the panel's "こ": six digits at full size; a longer count is
-    // drawn smaller to fit it.
-    static constexpr int FIT_DIGITS = 6;
+    // Room for the count in the panel's field before its "こ": four digits at full size; a
+    // longer count is drawn smaller to fit it.
+    static constexpr int FIT_DIGITS = 4;
 
     static AlbumAllNumLabel* create();
     bool init() override;
