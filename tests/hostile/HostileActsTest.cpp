@@ -244,13 +244,19 @@ TEST_F(HostileAlbumTest, ACountOutOfRangeShowsAndSharesWithinRange) {
 }
 
 TEST_F(HostileAlbumTest, ACountThatFitsIsDrawnAtFullSize) {
-    catchFood(kSweetPotato, 999999);
+    // The widest count the field holds at full size: FIT_DIGITS nines.
+    int widest = 0;
+    for (int i = 0; i < album::AlbumAllNumLabel::FIT_DIGITS; ++i) {
+        widest = widest * 10 + 9;
+    }
+    catchFood(kSweetPotato, widest);
     enterAlbum(kGolden);
     tapFood(kSweetPotato);
     ASSERT_NE(countLabel(), nullptr);
     EXPECT_FLOAT_EQ(countLabel()->getTextSprite()->getFontScale().x, 1.0f);
     EXPECT_FLOAT_EQ(countLabel()->getTextSprite()->getTextWidth(),
-                    6.0f * album::AlbumBatchNode::BATCH_NODE_POINT_WIDTH);
+                    static_cast<float>(album::AlbumAllNumLabel::FIT_DIGITS *
+                                       album::AlbumBatchNode::BATCH_NODE_POINT_WIDTH));
 }
 
 } // namespace
