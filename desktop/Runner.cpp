@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
+#include "lib/Language.h"
 
 #include <stdlib.h>
 
@@ -216,6 +217,9 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
     if (options.seed) {
         engine::random::setSeedOverride(*options.seed);
     }
+    // What the platform prefers; a language the player chose in the game wins over it.
+    lib::Language::setPlatformPreference(options.language ? lib::Language::parse(*options.language)
+                                                          : lib::Language::fromEnvironment());
     // Headless runs keep their own wall clock that moves with the frames; --clock also sets one
     // for a window, which then moves with real time.
     if (options.startClock) {
