@@ -5,8 +5,10 @@
 #include "game/HomeScreenFixture.h"
 
 #include "engine/LabelTTF.h"
+#include "engine/Ref.h"
 #include "lib/Language.h"
 #include "lib/Texts.h"
+#include "option/OptionLanguageButton.h"
 
 #include <set>
 #include <string>
@@ -41,27 +43,42 @@ TEST_F(TextsFitTest, EveryDrawnTextFitsItsFrameInBothLanguages) {
         auto* label = homeActor<game::GameMessageLabel>(GameTag::GAME_CLASS_LABEL_MESSAGE);
         ASSERT_NE(label, nullptr);
         ASSERT_NE(label->getLabel(), nullptr);
+        engine::RefPtr<option::OptionLanguageButton> languageButton =
+            option::OptionLanguageButton::create();
+        ASSERT_NE(languageButton.get(), nullptr);
         int measured = 0;
         for (const auto& [key, text] : lib::Texts::table(code)) {
             if (notDrawn(key)) {
                 continue;
             }
-            ASSERT_EQ(key.rfind("game.hint.", 0), 0u) << key << ": no frame known for this text";
-            label->updateInfo(text);
-            engine::LabelTTF* drawn = label->getLabel();
+            engine::LabelTTF* drawn = nullptr;
+            float frameWidth = 0;
+            float frameHeight = 0;
+            if (key.rfind("game.hint.", 0) == 0) {
+                label->updateInfo(text);
+                drawn = label->getLabel();
+                frameWidth = game::GameMessageLabel::TEXT_FRAME_WIDTH;
+                frameHeight = game::GameMessageLabel::TEXT_FRAME_HEIGHT;
+            } else if (key == "option.language.name") {
+                languageButton->showName(code);
+                drawn = languageButton->getLabel();
+                frameWidth = option::OptionLanguageButton::TEXT_FRAME_WIDTH;
+                frameHeight = option::OptionLanguageButton::TEXT_FRAME_HEIGHT;
+            }
+            ASSERT_NE(drawn, nullptr) << key << ": no frame known for this text";
             ASSERT_EQ(drawn->getString(), text);
             const engine::Size size = drawn->getContentSize();
             const float width = size.width * drawn->getScaleX();
             const float height = size.height * drawn->getScaleY();
-            EXPECT_LE(width, game::GameMessageLabel::TEXT_FRAME_WIDTH) << key << " " << text;
-            EXPECT_LE(height, game::GameMessageLabel::TEXT_FRAME_HEIGHT) << key << " " << text;
+            EXPECT_LE(width, frameWidth) << key << " " << text;
+            EXPECT_LE(height, frameHeight) << key << " " << text;
             if (code == Language::Code::Ja) {
                 // The Japanese hints fit as they are: they are drawn unscaled, as always.
                 EXPECT_EQ(drawn->getScaleX(), 1.0f) << key << " " << size.width;
             }
             ++measured;
         }
-        EXPECT_EQ(measured, 6);
+        EXPECT_EQ(measured, 7);
     }
 }
 

@@ -27,6 +27,8 @@ STRINGS = {
         # the album's share text
         "share.tweet.one": "{food}を{count}個集めたよ。#ポルカノ ダウンロードURL【Android】{link}",
         "share.tweet.other": "{food}を{count}個集めたよ。#ポルカノ ダウンロードURL【Android】{link}",
+        # the option screen's language switch: each language's name in its own words
+        "option.language.name": "日本語",
         # the five kinds: the full name and the short form the food records carry
         "hamster.golden.name": "ゴールデンハムスター",
         "hamster.golden.short": "ゴールデンハムスター",
@@ -49,6 +51,7 @@ STRINGS = {
         "alert.fever": "It's FEVER TIME!!!",
         "share.tweet.one": "I collected {count} {food}! #ポルカノ Download: {link}",
         "share.tweet.other": "I collected {count} {food}! #ポルカノ Download: {link}",
+        "option.language.name": "English",
         "hamster.golden.name": "Golden Hamster",
         "hamster.golden.short": "Golden Hamster",
         "hamster.djunga.name": "Djungarian Hamster",
@@ -175,5 +178,5 @@ def glossary_en() -> str:
 
 def drawn_texts(lang: str):
     """The texts of one language the game draws with a TrueType font (the home screen's hint
-    line), for the font check; the others go to the share sheet and the notification."""
-    return [t for k, t in sorted(STRINGS[lang].items()) if k.startswith("game.")]
+    line, the option screen's language switch), for the font check; the others go to the share sheet and the notification."""
+    return [t for k, t in sorted(STRINGS[lang].items()) if k.startswith(("game.", "option."))]
