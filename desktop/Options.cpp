@@ -44,6 +44,15 @@ bool readOffers(const std::string& value, Options& options, std::string& why) {
     return true;
 }
 
+bool readLanguage(const std::string& value, Options& options, std::string& why) {
+    if (value != "en" && value != "ja") {
+        why = "\"" + value + "\" is neither en nor ja";
+        return false;
+    }
+    options.language = value;
+    return true;
+}
+
 bool readStopStars(const std::string& value, Options& options, std::string& why) {
     long stars = 0;
     if (!parseWholeNumber(value, stars) || stars < 0 || stars > 30) {
@@ -74,6 +83,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
         {"--bridge-log", into(&Options::bridgeLogFile)},
         {"--seed", readSeed},
         {"--clock", readClock},
+        {"--lang", readLanguage},
         {"--autoplay-report", into(&Options::autoplayReport)},
         {"--autoplay-offers", readOffers},
         {"--autoplay-stars", readStopStars},
@@ -167,6 +177,8 @@ std::string usageText(const std::string& program) {
            "  --assets DIR        asset folder (default: the source tree's assets/)\n"
            "  --seed N            seed the random generator with N instead of the time\n"
            "  --clock DATETIME    start the local wall clock at YYYY-MM-DDTHH:MM:SS\n"
+           "  --lang en|ja        the language the game speaks unless the player chose one\n"
+           "                      (default: the locale's, LC_ALL, LC_MESSAGES, LANG)\n"
            "  --log FILE          write the game's log to FILE (default: writable "
            "folder/hamcam.log,\n"
            "                      the demo's own folder for the demo); --log - for the terminal\n"

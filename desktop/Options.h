@@ -17,6 +17,8 @@ struct Options {
     std::optional<std::time_t> startClock;
     std::string startClockText;         // as written, for messages
     std::optional<std::string> logFile; // "-" sends the log to the terminal only
+    // "en" or "ja": the platform's language preference, instead of the locale's.
+    std::optional<std::string> language;
     // The log also goes to the terminal, with its chatty lines (every settings write).
     bool verbose = false;
     bool dumpStore = false;

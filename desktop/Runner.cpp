@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/SettingsStore.h"
+#include "lib/Language.h"
 
 #include <stdlib.h>
 
@@ -209,6 +210,9 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
     if (options.seed) {
         engine::random::setSeedOverride(*options.seed);
     }
+    // What the platform prefers; a language the player chose in the game wins over it.
+    lib::Language::setPlatformPreference(options.language ? lib::Language::parse(*options.language)
+                                                          : lib::Language::fromEnvironment());
     // Headless runs keep their own wall clock that moves with the frames; --clock also sets one
     // for a window, which then moves with real time.
     if (options.startClock) {

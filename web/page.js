@@ -1,5 +1,5 @@
 // The page around the game: the loading bar while the bundle downloads, the script named in the
-// address (?script=NAME plays /scripts/NAME from the bundle), the page's visibility passed to
+// address (?script=NAME plays /scripts/NAME from the bundle), the language named in it (?lang=en), the page's visibility passed to
 // the game as its background and foreground, and `window.hamcam`, the questions a test or a
 // curious player may ask the running game.
 var Module = (function () {
@@ -8,9 +8,17 @@ var Module = (function () {
   var bar = document.getElementById('hamcam-progress');
   var loading = document.getElementById('hamcam-loading');
   var args = [];
-  var script = new URLSearchParams(location.search).get('script');
+  var params = new URLSearchParams(location.search);
+  var script = params.get('script');
   if (script !== null && /^[A-Za-z0-9_.-]+$/.test(script)) {
     args.push('--script', '/scripts/' + script);
+  }
+  // ?lang= is the page's language preference (English for en..., Japanese for anything else);
+  // a choice the player made in the game wins over it. The browser's own language is not asked
+  // yet.
+  var lang = params.get('lang');
+  if (lang !== null && lang !== '') {
+    args.push('--lang', /^en/i.test(lang) ? 'en' : 'ja');
   }
 
   var module = {

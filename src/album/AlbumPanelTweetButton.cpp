@@ -5,6 +5,7 @@
 #include "data/HamsterBridgeData.h"
 #include "data/HamsterDataAccessor.h"
 #include "lib/SingletonReadSaveData.h"
+#include "lib/Texts.h"
 
 namespace album {
 
@@ -33,8 +34,7 @@ void AlbumPanelTweetButton::setInitData(BaseBridgeData* data) {
 
 std::string AlbumPanelTweetButton::getTweetString() const {
     const int count = data::HamsterDataAccessor::readFoodCount(saveKey_);
-    return food_ + "を" + std::to_string(count) + "個集めたよ。" +
-           "#ポルカノ ダウンロードURL【Android】" + HAMCAM_DOWNLOAD_LINK;
+    return lib::Texts::shareText(food_, saveKey_, count, HAMCAM_DOWNLOAD_LINK);
 }
 
 void AlbumPanelTweetButton::share(const std::string& imagePath) {

@@ -16,8 +16,9 @@ public:
     void setInitData(BaseBridgeData* data) override;
     const std::string& getFood() const { return food_; }
     const std::string& getSaveKey() const { return saveKey_; }
-    // Food name + "を" + its count as stored now + "個集めたよ。" + the hashtag line and the
-    // download link.
+    // The share text of the food with its count as stored now and the download link, in the
+    // current language (lib::Texts::shareText); in Japanese food name + "を" + count +
+    // "個集めたよ。" + the hashtag line + the link.
     std::string getTweetString() const;
 
 protected:

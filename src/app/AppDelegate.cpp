@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "lib/SingletonReadSaveData.h"
 #include "lib/Sound.h"
+#include "lib/Texts.h"
 #include "lib/tool/PauseTimer.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void AppDelegate::scheduleFeverAlert() {
     engine::log("%d時間%d分後", hoursToNextFever(hour), 60 - minute);
     int delay = calcFeverAlertDelay(hour, minute);
     engine::log("%d秒後", delay);
-    NativeCodeLauncher::setLocalAlert(FEVER_ALERT_TEXT, delay);
+    NativeCodeLauncher::setLocalAlert(lib::Texts::get(FEVER_ALERT_TEXT).c_str(), delay);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -11,7 +11,8 @@ class AppDelegate : public engine::Application,
 public:
     static constexpr float BASE_WIDTH = 640;
     static constexpr float BASE_HEIGHT = 960;
-    static constexpr const char* FEVER_ALERT_TEXT = "フィーバータイム中!!!";
+    // The notification text's key in the string tables (lib::Texts).
+    static constexpr const char* FEVER_ALERT_TEXT = "alert.fever";
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

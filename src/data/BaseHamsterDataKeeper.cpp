@@ -5,6 +5,7 @@
 #include "data/HamsterJSONInfo.h"
 #include "data/HamsterKindTable.h"
 #include "lib/SingletonReadSaveData.h"
+#include "lib/Texts.h"
 
 #include <algorithm>
 
@@ -103,6 +104,10 @@ HamsterBridgeData* BaseHamsterDataKeeper::createHamsterData(const std::string& s
     }
     addChild(food);
     json_->createJSON(saveKey, food);
+    // A language with names of its own names the food; Japanese keeps the catalogue's.
+    if (std::string name = lib::Texts::foodName(saveKey); !name.empty()) {
+        food->setFood(name);
+    }
     food->setRarity(rarity);
     return food;
 }

@@ -95,8 +95,7 @@ int HamsterDataAccessor::getHamsterExp(int kind) {
 }
 
 std::string HamsterDataAccessor::getHamsterName(int kind) {
-    const HamsterKindInfo* info = HamsterKindTable::find(kind);
-    return info != nullptr ? std::string(info->name) : std::string();
+    return HamsterKindTable::nameOf(kind);
 }
 
 std::string HamsterDataAccessor::getHamsterImage(int kind) {

@@ -47,8 +47,8 @@ void HamsterJSONInfo::sendJSONDataKey(const std::string& key, BaseBridgeData* re
         return;
     }
     food->setSaveKey(key);
-    if (const auto* kind = HamsterKindTable::find(HamsterKindTable::kindOfKey(key))) {
-        food->setHamsterName(std::string(kind->shortName));
+    if (const int kind = HamsterKindTable::kindOfKey(key); kind >= 0) {
+        food->setHamsterName(HamsterKindTable::shortNameOf(kind));
     }
     const std::vector<std::string> sources = getJsonSplit()->getSourcesOf(key);
     if (sources.size() > 1) {

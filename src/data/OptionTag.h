@@ -12,6 +12,7 @@ public:
     static constexpr int OPTION_CLASS_BUTTON_NORAPI_AD = 1112;
     static constexpr int OPTION_CLASS_BUTTON_OBSERVER = 1113;
     static constexpr int OPTION_CLASS_BUTTON_SOUND = 1114;
+    static constexpr int OPTION_CLASS_BUTTON_LANGUAGE = 1115;
 };
 
 } // namespace data

@@ -11,7 +11,9 @@
 #include "data/HamsterBridgeData.h"
 #include "data/RoboroHamsterDataKeeper.h"
 #include "engine/Ref.h"
+#include "lib/Language.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -116,6 +118,10 @@ std::map<std::string, SaveKeyRange> buildTable() {
     t[CommonDataKey::DATAKEY_FLOAT_PLAY_TIME] = floats(0, 3.4e38);
     t[CommonDataKey::DATAKEY_INT_TOTAL_PLAY_NUM] = ints(0, kIntMax);
     t[CommonDataKey::DATAKEY_INT_PAUSE_TIME] = ints(0, kSecondsMax);
+    // The player's language, outside the key table: absent means no choice.
+    SaveKeyRange language = text(2);
+    language.texts = {"ja", "en"};
+    t[lib::Language::DATAKEY_STR_LANGUAGE] = language;
 
     // Every food of the catalogue: its four keys.
     std::vector<engine::RefPtr<BaseHamsterDataKeeper>> keepers = {
@@ -167,6 +173,9 @@ bool SaveKeyRange::holds(const std::string& value) const {
     if (value.size() > maxLength) {
         return false;
     }
+    if (!texts.empty()) {
+        return std::find(texts.begin(), texts.end(), value) != texts.end();
+    }
     for (unsigned char c : value) {
         if (c < 0x20 || c == 0x7f) {
             return false;
@@ -180,6 +189,13 @@ std::string SaveKeyRange::describe() const {
     case Type::Bool:
         return "true or false";
     case Type::String:
+        if (!texts.empty()) {
+            std::string list;
+            for (const std::string& t : texts) {
+                list += (list.empty() ? "\"" : " or \"") + t + "\"";
+            }
+            return list;
+        }
         return "a text of at most " + std::to_string(maxLength) +
                " bytes without control characters";
     default:

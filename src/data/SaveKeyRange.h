@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace data {
 
@@ -16,8 +17,9 @@ struct SaveKeyRange {
     double low = 0;
     double high = 0;
     bool unsetAllowed = false;
-    // Strings: the longest text, in bytes.
+    // Strings: the longest text, in bytes, and, when not empty, the only texts allowed.
     std::size_t maxLength = 0;
+    std::vector<std::string> texts;
 
     // The range of a stored key (a plain key, an indexed key such as "HamsterLevel_3", or a
     // food's "<save key>_count"), or nullptr for a key the game does not keep. The first call

@@ -6,6 +6,7 @@
 #include "data/State.h"
 #include "engine/LabelTTF.h"
 #include "lib/SingletonReadSaveData.h"
+#include "lib/Texts.h"
 
 namespace game {
 
@@ -19,7 +20,8 @@ bool GameMessageLabel::init() {
     }
     initTag(data::GameTag::GAME_CLASS_LABEL_MESSAGE);
     addEnableState(data::State::FLOW_GAME_START);
-    createLabelInfo("テキスト", data::GameConstData::FONT_POP, FONT_SIZE);
+    createLabelInfo(lib::Texts::get("game.hint.placeholder"), data::GameConstData::FONT_POP,
+                    FONT_SIZE);
     if (getLabel() != nullptr) {
         // Dark brown, the band's own outline colour: white would vanish on the band's pale strip.
         getLabel()->setColor(TEXT_COLOR);
@@ -33,6 +35,10 @@ bool GameMessageLabel::init() {
 void GameMessageLabel::updateInfo(const std::string& text) {
     setStringData(text);
     updateLabelInfo(DATA_KIND_STRING);
+    if (engine::LabelTTF* label = getLabel()) {
+        const float width = label->getContentSize().width;
+        label->setScale(width > TEXT_FRAME_WIDTH ? TEXT_FRAME_WIDTH / width : 1.0f);
+    }
 }
 
 void GameMessageLabel::updateGame(float seconds) {

@@ -5,6 +5,7 @@
 #include "data/State.h"
 #include "game/GameMessageLabel.h"
 #include "game/GameRandom.h"
+#include "lib/Texts.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ int GameMessageSelector::selectIndex(double r) {
 }
 
 std::string GameMessageSelector::selectSentence() const {
-    return MESSAGE_ARRAY[static_cast<std::size_t>(selectIndex(drawUnitRandom()))];
+    return lib::Texts::get(MESSAGE_ARRAY[static_cast<std::size_t>(selectIndex(drawUnitRandom()))]);
 }
 
 void GameMessageSelector::updateGame(float seconds) {

@@ -10,15 +10,14 @@ namespace game {
 // Picks one hint for the message line each time the home screen is built.
 class GameMessageSelector : public Actor {
 public:
+    // The hints' keys in the string tables (lib::Texts).
     static constexpr std::array<const char*, 5> MESSAGE_ARRAY{
-        "ハムレベルを上げるといいことが...", "一日に何回かFEVERTIMEがあるぞ。",
-        "星打ち上げで、カメラ解放があるかも。", "ハムちゃんは名産品を食べるぞ。",
-        "カメラが解放でハムちゃんも増えるぞ。"};
+        "game.hint.1", "game.hint.2", "game.hint.3", "game.hint.4", "game.hint.5"};
 
     static GameMessageSelector* create();
     bool init() override;
 
-    // One of MESSAGE_ARRAY, drawn with equal chances.
+    // The text of one of MESSAGE_ARRAY in the current language, drawn with equal chances.
     std::string selectSentence() const;
     // The index a unit random number r in [0, 1) selects.
     static int selectIndex(double r);

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 #include "lib/GameTimer.h"
+#include "lib/Language.h"
 #include "lib/SingletonGameState.h"
 
 namespace lib {
@@ -29,6 +30,8 @@ engine::Scene* SingletonChangeScene::prepareScene(SCENE_KIND kind, float seconds
         return nullptr;
     }
     pauseTimer();
+    // A language chosen on the screen being left shows from this screen on.
+    Language::refresh();
     // The kind is current while the new layer sets itself up, so a screen may read it there.
     int previousKind = sceneKind_;
     sceneKind_ = kind;
@@ -66,6 +69,7 @@ void SingletonChangeScene::popScene() {
         return;
     }
     pauseTimer();
+    Language::refresh();
     engine::Director::instance().popScene();
     SingletonGameState::getInstance()->changeState(returnState_);
     returnState_ = data::CommonConstData::INIT_VALUE_INT;

@@ -2,6 +2,7 @@
 
 #include "data/OptionTag.h"
 #include "option/OptionCloseButton.h"
+#include "option/OptionLanguageButton.h"
 #include "option/OptionNorapiAdButton.h"
 #include "option/OptionObserverButton.h"
 #include "option/OptionReviewButton.h"
@@ -29,6 +30,7 @@ Actor* OptionButtonCreator::createActor(int tag) {
         {OptionTag::OPTION_CLASS_BUTTON_REVIEW, &make<OptionReviewButton>},
         {OptionTag::OPTION_CLASS_BUTTON_SOUND, &make<OptionSoundButton>},
         {OptionTag::OPTION_CLASS_BUTTON_OBSERVER, &make<OptionObserverButton>},
+        {OptionTag::OPTION_CLASS_BUTTON_LANGUAGE, &make<OptionLanguageButton>},
     };
     return createFromTable(tag, kTable);
 }

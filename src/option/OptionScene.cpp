@@ -39,7 +39,8 @@ void OptionScene::createClasses() {
                 {OptionTag::OPTION_CLASS_BUTTON_NORAPI_AD, z},
                 {OptionTag::OPTION_CLASS_BUTTON_REVIEW, z},
                 {OptionTag::OPTION_CLASS_BUTTON_SOUND, z},
-                {OptionTag::OPTION_CLASS_BUTTON_OBSERVER, z}});
+                {OptionTag::OPTION_CLASS_BUTTON_OBSERVER, z},
+                {OptionTag::OPTION_CLASS_BUTTON_LANGUAGE, z}});
 }
 
 } // namespace option

@@ -120,5 +120,56 @@ TEST_F(AlbumRunnerTest, ACaughtFoodIsSharedWithItsCountAndThePanelsPicture) {
     }
 }
 
+// The share text speaks the game's language: English with --lang en, unless the player's stored
+// choice says Japanese (set in the first seconds of the run, so it shows from the next screen on).
+TEST_F(AlbumRunnerTest, TheShareTextSpeaksTheChosenLanguage) {
+    struct Case {
+        const char* name;
+        const char* stored; // the player's choice set at the start of the run, or none
+        bool english;
+    };
+    const Case cases[] = {
+        {"--lang en", nullptr, true},
+        {"--lang en, chose Japanese", "ja", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerOptions options;
+        options.store = std::string(c.stored != nullptr ? "chose" : "lang") + ".sqlite";
+        options.clock = "2024-04-01T10:00:00";
+        options.seed = 3;
+        options.bridgeLog = true;
+        options.language = "en";
+        const std::string preset =
+            c.stored != nullptr ? std::string("set Language string ") + c.stored + "\n" : "";
+        const fs::path shared = writableFolder() / "screenshot.png";
+        const RunnerRun run =
+            runRunner(preset + script(c.english ? "album-en" : "album-chose"), options);
+        ASSERT_EQ(run.exitCode, 0) << run.command << "\n" << run.err;
+        ASSERT_EQ(run.store.count("golden_sweetpotate_count"), 1u);
+        const std::string count = run.store.at("golden_sweetpotate_count");
+        const std::string text =
+            c.english
+                ? "I collected " + count + (count == "1" ? " sweet potato" : " sweet potatoes") +
+                      "! #ポルカノ Download: " + HAMCAM_DOWNLOAD_LINK
+                : "さつまいもを" + count + "個集めたよ。#ポルカノ ダウンロードURL【Android】" +
+                      HAMCAM_DOWNLOAD_LINK;
+        std::vector<std::string> tweets;
+        for (const std::string& line : run.bridgeLog) {
+            if (line.rfind("openTweetDialog\t", 0) == 0) {
+                tweets.push_back(line);
+            }
+        }
+        EXPECT_EQ(tweets,
+                  std::vector<std::string>{"openTweetDialog\t" + text + "\t" + shared.string()});
+        // --lang is the platform's preference, not a choice: nothing of it is stored.
+        if (c.stored == nullptr) {
+            EXPECT_EQ(run.store.count("Language"), 0u);
+        } else {
+            EXPECT_EQ(run.store.at("Language"), c.stored);
+        }
+    }
+}
+
 } // namespace
 } // namespace hamcam::test

@@ -54,10 +54,17 @@ protected:
                 data::BlackHamsterDataKeeper::create()};
     }
 
-    // Replaces the asset folders by a folder holding only the given catalogue files.
+    // Replaces the asset folders by a folder holding only the given catalogue files and the
+    // game's string tables (the kind names come from those).
     void useCatalogue(const std::vector<std::pair<std::string, std::string>>& files) {
         std::string dir = headless().tempDir() + "/catalogue";
         std::filesystem::create_directories(dir);
+        for (const char* table : {"strings_ja.json", "strings_en.json"}) {
+            const std::string from = engine::FileUtils::instance().fullPathForFilename(table);
+            ASSERT_FALSE(from.empty()) << table;
+            std::filesystem::copy_file(from, dir + "/" + table,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         for (const auto& [name, text] : files) {
             std::ofstream(dir + "/" + name, std::ios::binary) << text;
         }

@@ -22,7 +22,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--script", "a.script", "--store=s.sqlite", "--assets", "dir",
                        "--seed", "-7", "--clock", "2024-01-02T03:04:05", "--log", "l.txt",
-                       "--dump-store", "--bridge-log", "b.log", "--no-java"},
+                       "--dump-store", "--bridge-log", "b.log", "--no-java", "--lang", "en"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -35,6 +35,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o.dumpStore);
     EXPECT_EQ(o.bridgeLogFile, "b.log");
     EXPECT_TRUE(o.noJava);
+    EXPECT_EQ(o.language, "en");
 }
 
 TEST(OptionsTest, DefaultsAreUnset) {
@@ -47,6 +48,7 @@ TEST(OptionsTest, DefaultsAreUnset) {
     EXPECT_FALSE(o.seed);
     EXPECT_FALSE(o.startClock);
     EXPECT_FALSE(o.dumpStore);
+    EXPECT_FALSE(o.language);
 }
 
 struct BadOption {
@@ -82,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOption{{"--clock", "2024-01-02 03:04:05"},
                                 "--clock: \"2024-01-02 03:04:05\" is not a date and time "
                                 "YYYY-MM-DDTHH:MM:SS"},
+                      BadOption{{"--lang", "fr"}, "--lang: \"fr\" is neither en nor ja"},
+                      BadOption{{"--lang", "EN"}, "--lang: \"EN\" is neither en nor ja"},
                       BadOption{{"--headless=yes"}, "--headless takes no value"}));
 
 } // namespace

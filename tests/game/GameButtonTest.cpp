@@ -3,6 +3,7 @@
 #include "game/HomeScreenFixture.h"
 
 #include "engine/LabelTTF.h"
+#include "lib/Texts.h"
 
 #include <algorithm>
 
@@ -88,9 +89,13 @@ TEST_F(GameButtonTest, OneHintShowsAndMakesWayForFeverTime) {
     auto* label = homeActor<game::GameMessageLabel>(GameTag::GAME_CLASS_LABEL_MESSAGE);
     ASSERT_NE(label, nullptr);
     ASSERT_NE(label->getLabel(), nullptr);
-    const auto& hints = game::GameMessageSelector::MESSAGE_ARRAY;
+    std::vector<std::string> hints;
+    for (const char* key : game::GameMessageSelector::MESSAGE_ARRAY) {
+        hints.push_back(lib::Texts::get(key, lib::Language::Code::Ja));
+    }
     EXPECT_NE(std::find(hints.begin(), hints.end(), label->getLabel()->getString()), hints.end())
         << label->getLabel()->getString();
+    EXPECT_EQ(hints[1], "一日に何回かFEVERTIMEがあるぞ。");
     EXPECT_TRUE(label->isVisible());
     store().setBool(DataKey::DATAKEY_BOOL_FEVER, true);
     store().setInt(DataKey::DATAKEY_INT_FEVER_START_TIME, now());

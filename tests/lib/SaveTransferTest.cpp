@@ -61,6 +61,25 @@ TEST_F(SaveTransferTest, WhatTheGameStoresReadsBackKeyForKey) {
     EXPECT_EQ(SaveTransfer::write(copy.entries(), "1.0.0"), text);
 }
 
+TEST_F(SaveTransferTest, ThePlayersLanguageTravelsWithTheSaveAndNothingElseDoes) {
+    storeProgress();
+    store().setString("Language", "en");
+    store().commit();
+    const std::string text = SaveTransfer::write(store().entries(), "1.0.0");
+    std::vector<SaveTransfer::Value> values;
+    std::string error;
+    ASSERT_TRUE(SaveTransfer::read(text, "save.json", values, error)) << error;
+    engine::SettingsStore copy;
+    ASSERT_TRUE(SaveTransfer::store(values, copy));
+    EXPECT_EQ(copy.getString("Language"), "en");
+
+    values.clear();
+    EXPECT_FALSE(SaveTransfer::read(soundFileWith("\"value\": \"en\"", "\"value\": \"fr\""),
+                                    "save.json", values, error));
+    EXPECT_NE(error.find("\"Language\""), std::string::npos) << error;
+    EXPECT_NE(error.find("\"ja\" or \"en\""), std::string::npos) << error;
+}
+
 TEST_F(SaveTransferTest, EveryFaultIsRefusedWithWhatAndWhere) {
     storeProgress();
     const struct {

@@ -5,15 +5,22 @@
 #include "bridge/NORAPIApps.h"
 #include "data/CommonDataKey.h"
 #include "data/DataKey.h"
+#include "data/GameTag.h"
 #include "data/OptionTag.h"
 #include "data/SoundData.h"
 #include "data/State.h"
 #include "engine/Audio.h"
+#include "engine/LabelTTF.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
+#include "game/GameMessageLabel.h"
+#include "game/GameMessageSelector.h"
 #include "game/GameScene.h"
+#include "lib/Language.h"
 #include "lib/Sound.h"
+#include "lib/Texts.h"
 #include "lib/WriteSaveData.h"
+#include "option/OptionLanguageButton.h"
 #include "support/GameScreenFixture.h"
 
 #include <algorithm>
@@ -31,6 +38,7 @@ constexpr engine::Vec2 kCloseButton{45, 890};
 constexpr engine::Vec2 kNorapiButton{470, 380};
 constexpr engine::Vec2 kSoundButton{120, 670};
 constexpr engine::Vec2 kObserverButton{120, 570};
+constexpr engine::Vec2 kLanguageButton{320, 190};
 
 class OptionSceneTest : public GameScreenFixture {
 protected:
@@ -41,6 +49,8 @@ protected:
     void TearDown() override {
         // The application under test may have stopped the frames for the background.
         director().startAnimation();
+        // The next test works its language out from its own store.
+        lib::Language::setPlatformPreference(std::nullopt);
         GameScreenFixture::TearDown();
     }
 
@@ -186,6 +196,51 @@ TEST_F(OptionSceneTest, CloseGoesBackToTheHomeScreenAsItWas) {
     EXPECT_EQ(runningLayer(), home);
 }
 
+// The language switch names the other language; a tap stores it as the player's choice, and the
+// game speaks it from the next screen on: the option screen and the home screen under it keep
+// their words, a home screen built after it speaks the new language.
+TEST_F(OptionSceneTest, TheLanguageSwitchStoresTheChoiceForTheNextScreens) {
+    openOptions();
+    auto* button = dynamic_cast<option::OptionLanguageButton*>(
+        scene->getChildByTag(OptionTag::OPTION_CLASS_BUTTON_LANGUAGE));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->getLabel(), nullptr);
+    EXPECT_EQ(button->getLabel()->getString(), "English");
+    EXPECT_FALSE(store().has(lib::Language::DATAKEY_STR_LANGUAGE)) << "no choice made yet";
+
+    tap(kLanguageButton);
+    step();
+    EXPECT_EQ(store().getString(lib::Language::DATAKEY_STR_LANGUAGE), "en");
+    EXPECT_EQ(button->getLabel()->getString(), "日本語");
+    EXPECT_EQ(lib::Language::current(), lib::Language::Code::Ja) << "this screen keeps its words";
+
+    tap(kCloseButton);
+    step();
+    EXPECT_EQ(runningLayer(), home);
+    ASSERT_NO_FATAL_FAILURE(enter(SceneId::SCENE_GAME, State::FLOW_GAME_START));
+    auto* hint =
+        childByTag<game::GameMessageLabel>(runningLayer(), data::GameTag::GAME_CLASS_LABEL_MESSAGE);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(hint->getLabel(), nullptr);
+    std::vector<std::string> english;
+    for (const char* key : game::GameMessageSelector::MESSAGE_ARRAY) {
+        english.push_back(lib::Texts::get(key, lib::Language::Code::En));
+    }
+    EXPECT_NE(std::find(english.begin(), english.end(), hint->getLabel()->getString()),
+              english.end())
+        << hint->getLabel()->getString();
+
+    // And back: the English screen's switch names Japanese.
+    openOptions();
+    button = dynamic_cast<option::OptionLanguageButton*>(
+        scene->getChildByTag(OptionTag::OPTION_CLASS_BUTTON_LANGUAGE));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getLabel()->getString(), "日本語");
+    tap(kLanguageButton);
+    step();
+    EXPECT_EQ(store().getString(lib::Language::DATAKEY_STR_LANGUAGE), "ja");
+}
+
 // The same screen, drawn.
 class OptionScreenshotTest : public OptionSceneTest {
 protected:
@@ -210,7 +265,8 @@ TEST_F(OptionScreenshotTest, ScreenshotWithEveryPictureFound) {
          {"review", OptionTag::OPTION_CLASS_BUTTON_REVIEW, 10000, {40, 310, 260, 140}},
          {"more apps", OptionTag::OPTION_CLASS_BUTTON_NORAPI_AD, 10000, {340, 310, 260, 140}},
          {"notifications", OptionTag::OPTION_CLASS_BUTTON_OBSERVER, 4000, {30, 520, 190, 100}},
-         {"sound", OptionTag::OPTION_CLASS_BUTTON_SOUND, 4000, {30, 620, 190, 100}}});
+         {"sound", OptionTag::OPTION_CLASS_BUTTON_SOUND, 4000, {30, 620, 190, 100}},
+         {"language", OptionTag::OPTION_CLASS_BUTTON_LANGUAGE, 4000, {160, 150, 320, 80}}});
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;
         EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;

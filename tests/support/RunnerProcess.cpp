@@ -158,6 +158,9 @@ RunnerRun RunnerFixture::runRunner(const std::string& script, const RunnerOption
     if (options.seed) {
         args.insert(args.end(), {"--seed", std::to_string(*options.seed)});
     }
+    if (options.language) {
+        args.insert(args.end(), {"--lang", *options.language});
+    }
     const fs::path bridge = scratch_ / ("bridge-" + n + ".log");
     if (options.bridgeLog) {
         args.insert(args.end(), {"--bridge-log", bridge.string()});

@@ -22,6 +22,9 @@ struct RunnerOptions {
     std::optional<std::string> clock;
     // --seed; none: the runner seeds from the clock.
     std::optional<long> seed;
+    // --lang; Japanese unless a test asks, so that the machine's locale never decides what a
+    // test sees. None: the runner follows the locale.
+    std::optional<std::string> language = "ja";
     // With the Java stand-in and --bridge-log into the scratch folder; otherwise --no-java.
     bool bridgeLog = false;
     // Further options, one argument each.

@@ -5,7 +5,7 @@ import multiprocessing
 import os
 import sys
 
-from . import audio, data_files, fonts, icons, manifest, sheets
+from . import audio, data_files, fonts, icons, manifest, sheets, strings
 
 _M = None
 
@@ -85,11 +85,13 @@ def main(argv):
 
     for f in m.fonts:
         fonts.link_font(f.source, os.path.join(root, "fonts", f.file))
-        missing = fonts.missing_glyphs(f.source)
+        missing = fonts.missing_glyphs(f.source, fonts.GAME_TEXTS + [
+            t for lang in strings.LANGUAGES for t in strings.drawn_texts(lang)])
         if missing:
             raise SystemExit("%s lacks glyphs for %s" % (f.file, "".join(missing)))
     data_files.write_catalogue(os.path.join(root, "data"))
     icons.write_icons(os.path.join(root, "icons"))
+    data_files.write_strings(os.path.join(root, "data"))
 
     expanded = {
         "pictures": [{"file": p.file, "folder": p.folder, "width": p.w, "height": p.h} for p in m.pictures],

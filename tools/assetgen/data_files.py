@@ -1,9 +1,9 @@
-"""Writes the five catalogue JSON files."""
+"""Writes the five catalogue JSON files and the per-language string tables."""
 
 import json
 import os
 
-from . import catalogue
+from . import catalogue, strings
 
 
 def write_catalogue(data_dir: str) -> list:
@@ -15,4 +15,25 @@ def write_catalogue(data_dir: str) -> list:
         with open(path, "w", encoding="utf-8") as out:
             out.write(text)
         written.append(path)
+    return written
+
+
+def _write(path: str, text: str) -> str:
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+    return path
+
+
+def write_strings(data_dir: str) -> list:
+    """The per-language string tables, the English food names and the English glossary."""
+    strings.check()
+    os.makedirs(data_dir, exist_ok=True)
+    written = []
+    for lang in strings.LANGUAGES:
+        table = dict(sorted(strings.STRINGS[lang].items()))
+        written.append(_write(os.path.join(data_dir, strings.strings_file(lang)),
+                              json.dumps(table, ensure_ascii=False, indent=2) + "\n"))
+    written.append(_write(os.path.join(data_dir, strings.CATALOGUE_EN),
+                          json.dumps(strings.catalogue_en_json(), ensure_ascii=False, indent=2) + "\n"))
+    written.append(_write(os.path.join(data_dir, strings.GLOSSARY_EN), strings.glossary_en()))
     return written

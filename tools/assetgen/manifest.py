@@ -9,7 +9,7 @@ from dataclasses import dataclass, field
 from typing import Callable, List
 
 from . import backgrounds as bg
-from . import catalogue, pictures as pic, stars, ui
+from . import catalogue, pictures as pic, stars, strings, ui
 from .canvas import RARITY_WORDS
 
 
@@ -265,4 +265,8 @@ def build() -> Manifest:
 
     for kind in catalogue.KINDS:
         m.data.append(Data(catalogue.JSON_FILES[kind]))
+    for lang in strings.LANGUAGES:
+        m.data.append(Data(strings.strings_file(lang)))
+    m.data.append(Data(strings.CATALOGUE_EN))
+    m.data.append(Data(strings.GLOSSARY_EN))
     return m

@@ -268,6 +268,37 @@ try {
   } finally {
     await refusing.close();
   }
+
+  // --- ?lang=en: a first visit in English plays the same harvest, with the English hint line ------
+  const english = await chromium.launch({
+    executablePath: options.chromium,
+    headless: true,
+    args: ['--headless=new', '--enable-unsafe-swiftshader'],
+  });
+  try {
+    const englishPage = await (await english.newContext({ viewport })).newPage();
+    await englishPage.goto(`${base}/index.html?lang=en&script=harvest-once.script`);
+    const englishPlayed = await englishPage
+      .waitForFunction(
+        () => window.hamcam && hamcam.started() && !['playing', 'none'].includes(hamcam.scriptState()),
+        null,
+        { timeout: 90000 },
+      )
+      .then(() => englishPage.evaluate(() => hamcam.scriptState()), () => 'timed out');
+    check(englishPlayed === 'finished', `in English the harvest script plays to its end (${englishPlayed})`);
+    check((await englishPage.evaluate(() => hamcam.balance())) > 0, 'in English the harvest brought points home');
+    const text = await englishPage.evaluate((p) => hamcam.fileBase64(p), '/shots/home-before.png');
+    if (check(text !== null && before, 'in English the script wrote its home screenshot')) {
+      const bytes = Buffer.from(text, 'base64');
+      fs.writeFileSync(path.join(options.out, 'home-before-en.png'), bytes);
+      // The hint line on the band's message strip is the one text the home screen draws itself.
+      const strip = { x: 20, y: 850, w: 500, h: 48 };
+      const changed = differing(before, PNG.sync.read(bytes), strip);
+      check(changed > 500, `in English the hint line speaks English (${changed} pixels differ on its strip)`);
+    }
+  } finally {
+    await english.close();
+  }
 } catch (error) {
   check(false, `the run went through (${error.stack || error})`);
 } finally {
