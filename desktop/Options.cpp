@@ -174,7 +174,7 @@ std::string usageText(const std::string& program) {
            "  --script FILE       run the commands of FILE (one a line, # comments)\n"
            "  --store FILE        settings store file (default: writable folder/settings.sqlite;\n"
            "                      the headless demo keeps a fresh one in its own folder)\n"
-           "  --assets DIR        asset folder (default: the source tree's assets/)\n"
+           "  --assets DIR        asset folder (default: the data folder --version names)\n"
            "  --seed N            seed the random generator with N instead of the time\n"
            "  --clock DATETIME    start the local wall clock at YYYY-MM-DDTHH:MM:SS\n"
            "  --lang en|ja        the language the game speaks unless the player chose one\n"

@@ -71,6 +71,25 @@ bool moveStore(const std::string& from, const std::string& to, std::string& erro
     return true;
 }
 
+// Whether `file` is the store file itself (by any path or a hard link) or one of its companions,
+// which an export would overwrite with the JSON.
+bool isTheSave(const std::string& storePath, const std::string& file) {
+    std::error_code ec;
+    if (fs::equivalent(storePath, file, ec)) {
+        return true;
+    }
+    const fs::path target = fs::weakly_canonical(file, ec);
+    if (ec) {
+        return false;
+    }
+    for (const char* suffix : kStoreCompanions) {
+        if (fs::weakly_canonical(storePath + suffix, ec) == target && !ec) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int exportSave(const std::string& storePath, const std::string& file,
@@ -78,6 +97,10 @@ int exportSave(const std::string& storePath, const std::string& file,
     std::error_code ec;
     if (!fs::is_regular_file(storePath, ec)) {
         err << "hamcam: --export-save: there is no save at " << storePath << "\n";
+        return kExitFailed;
+    }
+    if (isTheSave(storePath, file)) {
+        err << "hamcam: --export-save: " << file << " is the save itself; name another file\n";
         return kExitFailed;
     }
     engine::SettingsStore& store = engine::SettingsStore::instance();

@@ -201,7 +201,11 @@ std::string SaveKeyRange::describe() const {
     default:
         break;
     }
-    const std::string span = number(low) + ".." + number(high);
+    // Whole-number keys read as whole numbers ("0..2147483647", not "2.14748365e+09").
+    const auto bound = [this](double value) {
+        return type == Type::Int ? std::to_string(static_cast<std::int64_t>(value)) : number(value);
+    };
+    const std::string span = bound(low) + ".." + bound(high);
     return unsetAllowed ? std::to_string(CommonConstData::INIT_VALUE_INT) + " or " + span : span;
 }
 

@@ -38,6 +38,16 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.language, "en");
 }
 
+// An installed game reads its data beside itself, not from a source tree a player does not have.
+TEST(OptionsTest, TheHelpNamesTheDataFolderTheGameReallyReads) {
+    const std::string usage = desktop::usageText("hamcam");
+    EXPECT_EQ(usage.find("source tree"), std::string::npos) << usage;
+    EXPECT_NE(
+        usage.find("--assets DIR        asset folder (default: the data folder --version names)"),
+        std::string::npos)
+        << usage;
+}
+
 TEST(OptionsTest, DefaultsAreUnset) {
     Options o;
     std::string error;

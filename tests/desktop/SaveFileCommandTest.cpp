@@ -166,4 +166,23 @@ TEST_F(SaveFileCommandTest, ExportWithoutASaveSaysSoAndWritesNothing) {
     EXPECT_FALSE(fs::exists(dir_ / "none.sqlite"));
 }
 
+// An export named after the save itself (by its path, another spelling of it, a hard link or
+// one of the store's companion files) would write the JSON over the save: refused, the save kept.
+TEST_F(SaveFileCommandTest, AnExportOntoTheSaveItselfIsRefusedAndTheSaveKept) {
+    const std::string mine = makeSave("mine.sqlite", 50168, 7);
+    const std::string before = bytes(mine);
+    fs::create_hard_link(mine, dir_ / "linked.sqlite");
+    const std::string targets[] = {mine, (dir_ / "." / "mine.sqlite").string(),
+                                   (dir_ / "linked.sqlite").string(), mine + "-journal"};
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        err_.str("");
+        EXPECT_EQ(runWith(mine, "export", target), desktop::kExitFailed);
+        EXPECT_NE(err_.str().find("is the save itself"), std::string::npos) << err_.str();
+        EXPECT_EQ(bytes(mine), before);
+        EXPECT_FALSE(fs::exists(mine + "-journal"));
+    }
+    EXPECT_EQ(entriesOf(mine).size(), 6u);
+}
+
 } // namespace

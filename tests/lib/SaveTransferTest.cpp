@@ -113,7 +113,7 @@ TEST_F(SaveTransferTest, EveryFaultIsRefusedWithWhatAndWhere) {
                        "\"HamsterLevel_0\", \"type\": \"int\", \"value\": 11"),
          "\"HamsterLevel_0\" must hold 1..10"},
         {"a negative balance", soundFileWith("\"value\": 50168", "\"value\": -1"),
-         "\"HamsterPoint\" must hold 0.."},
+         "\"HamsterPoint\" must hold 0..2147483647"},
         {"a balance beyond the int range",
          soundFileWith("\"value\": 50168", "\"value\": 2147483648"), "\"HamsterPoint\""},
         {"half a point", soundFileWith("\"value\": 50168", "\"value\": 50168.5"), "whole number"},
