@@ -384,6 +384,10 @@ void Host::shutdown() {
     if (shutDown_) {
         return;
     }
+    // A phone app is always sent to the background before it is closed, and the game keeps
+    // what it must across a close there (the time it was left, the next fever's alert); a
+    // desktop close, a signal or a script's quit must do the same.
+    enterBackground();
     shutDown_ = true;
     touchesDown_.clear();
     SettingsStore::instance().commit();

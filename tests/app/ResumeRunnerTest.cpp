@@ -83,5 +83,17 @@ TEST_F(ResumeRunnerTest, AResumeOnEachScreenPaysTheNightAsALaunchDoesAndOnlyOnce
     }
 }
 
+TEST_F(ResumeRunnerTest, TimeSpentPlayingIsNotPaidAgainAsTimeAway) {
+    // Eight hours in the game (the clock moved on while it was open), then closed by a quit, the
+    // window or a signal, which goes through the background as a phone's close does; launched
+    // again a minute later, nothing was away long enough to gather food.
+    play("played.db", kMorning, std::string(kHome) + "wait 1\nadvance 28800\nwait 2\nquit\n");
+    const RunnerRun next = play("played.db", "2024-04-01T18:01:00", "wait 4\nquit\n");
+    for (const char* key : {"HamsterNeglectNum_0", "HamsterNeglectNum_1"}) {
+        const std::string gathered = next.typed(key);
+        EXPECT_TRUE(gathered.empty() || gathered == "int\t0") << key << " " << gathered;
+    }
+}
+
 } // namespace
 } // namespace hamcam::test

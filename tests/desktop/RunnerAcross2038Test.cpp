@@ -140,9 +140,10 @@ TEST_F(RunnerAcross2038Test, APlayerStaysInTheGameAcrossTheLast32BitSecondAndCom
                                                     "wait 2\n"
                                                     "tap 320 400\n"
                                                     "wait 2\n");
-    // Paid up to the launch's first frame on the home screen.
+    // Paid up to the launch's first frame on the home screen, then stamped again as the run
+    // closed (through the background, as a phone closes an app), 16 seconds in.
     EXPECT_GE(whole(second, "PauseTime"), at("2038-01-20T12:00:00"));
-    EXPECT_LE(whole(second, "PauseTime"), at("2038-01-20T12:00:10"));
+    EXPECT_LE(whole(second, "PauseTime"), at("2038-01-20T12:00:20"));
     const std::int64_t feverStart = whole(second, "FeverStartTime");
     EXPECT_GE(feverStart, at("2038-01-20T12:00:06")) << "counted from the eyecatch's end";
     EXPECT_LE(feverStart, at("2038-01-20T12:00:08"));

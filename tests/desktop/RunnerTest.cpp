@@ -220,12 +220,15 @@ TEST_F(RunnerTest, BackgroundAndForegroundReachTheApplicationOncePerChange) {
                   "foreground\n"),
               desktop::kExitOk)
         << err_.str();
-    ASSERT_EQ(record_.backgroundAt.size(), 1u);
+    // Once per change, and once more as the run closes, as a phone sends a closing app to the
+    // background first.
+    ASSERT_EQ(record_.backgroundAt.size(), 2u);
     ASSERT_EQ(record_.foregroundAt.size(), 1u);
     // The wall clock moved with the two seconds of frames, then by the advance alone.
     const std::time_t start = engine::clock::parseLocalDateTime("2024-03-01T11:00:00");
     EXPECT_EQ(record_.backgroundAt[0], start + 2);
     EXPECT_EQ(record_.foregroundAt[0], start + 2 + 3600);
+    EXPECT_EQ(record_.backgroundAt[1], start + 2 + 3600);
 }
 
 TEST_F(RunnerTest, TouchDownWhenGoingToTheBackgroundIsCancelled) {

@@ -149,7 +149,9 @@ TEST_F(StarStoryRunnerTest, TheFifthStarPaysItsBonusOpensTheFourthCameraAndAsksF
                   "sendView\tStarScene(Android)", "sendView\tStarStoryScene(Android)",
                   "sendView\tStarStory2Scene(Android)", "sendView\tStarStory3Scene(Android)",
                   std::string("viewWebpage\t") + HAMCAM_STORE_PAGE,
-                  "sendEvent\tReview\tReview\tReview\t1", "sendView\tStarScene(Android)"}));
+                  "sendEvent\tReview\tReview\tReview\t1", "sendView\tStarScene(Android)",
+                  // The run closes through the background, which books the next fever's alert.
+                  "setLocalAlert\tフィーバータイム中!!!\t7200"}));
 }
 
 TEST_F(StarStoryRunnerTest, TheThirtiethStarLeadsThroughTheEndingAndTheStaffRollHome) {
@@ -196,7 +198,8 @@ TEST_F(StarStoryRunnerTest, TheThirtiethStarLeadsThroughTheEndingAndTheStaffRoll
                   "sendView\tStarScene(Android)", "sendView\tStarStoryScene(Android)",
                   "sendView\tStarStory2Scene(Android)", "sendView\tStarStory3Scene(Android)",
                   "sendView\tEndingScene(Android)", "sendView\tStaffRollScene(Android)",
-                  "sendView\tGameScene(Android)", "viewInterstitialAd"}));
+                  "sendView\tGameScene(Android)", "viewInterstitialAd",
+                  "setLocalAlert\tフィーバータイム中!!!\t7140"}));
 }
 
 } // namespace
