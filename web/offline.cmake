@@ -1,6 +1,7 @@
 # Writes the page's service worker (sw.js) from its template: the build's version, a hash of
 # every file it keeps, and those files with their sizes, so the page can show the first
-# download's progress in bytes.
+# download's progress in bytes; and version.txt, that version alone, which a returning page asks
+# the network for to learn whether a new build is there.
 #   cmake -DPAGE_DIR=DIR -DFILES=a,b,... -DTEMPLATE=sw.js -P offline.cmake
 string(REPLACE "," ";" FILES "${FILES}")
 set(hashes "")

@@ -175,6 +175,41 @@ var Module = (function () {
     }
   }
 
+  // The build the worker keeps, as it says; null when it does not answer.
+  function keptVersion() {
+    var channel = new MessageChannel();
+    var answer = new Promise(function (resolve) {
+      channel.port1.onmessage = function (event) {
+        resolve(event.data && event.data.version ? event.data.version : null);
+      };
+    });
+    navigator.serviceWorker.controller.postMessage('hamcam-version', [channel.port2]);
+    return withTimeout(answer, 1000).catch(function () {
+      return null;
+    });
+  }
+
+  // The build the server has now (version.txt, past the worker and the HTTP cache); null when
+  // the network does not answer.
+  function servedVersion() {
+    if (navigator.onLine === false) {
+      return Promise.resolve(null);
+    }
+    return withTimeout(
+      fetch('version.txt', { cache: 'no-store' }).then(function (response) {
+        return response.ok ? response.text() : null;
+      }),
+      2000,
+    ).then(
+      function (text) {
+        return text === null ? null : text.trim();
+      },
+      function () {
+        return null;
+      },
+    );
+  }
+
   // While a new build comes, a download that stops for long gives way to the kept build.
   var patienceTimer = null;
   function patience() {
@@ -227,10 +262,13 @@ var Module = (function () {
         startGame('cache');
       }
     });
-    if (workers.controller) {
-      workers.controller.postMessage('hamcam-version');
-    }
-    workers.register('sw.js').then(
+    // A returning page has its worker already; registering again would wait for the network.
+    var registered = wasControlled
+      ? workers.getRegistration().then(function (registration) {
+          return registration || workers.register('sw.js');
+        })
+      : workers.register('sw.js');
+    registered.then(
       function (registration) {
         if (!wasControlled) {
           if (workers.controller) {
@@ -246,26 +284,31 @@ var Module = (function () {
           }
           return;
         }
-        // A returning visit: a newer build when the network says so within a second, else the
-        // kept one at once (a newer build found later comes in the background, for the next
-        // visit).
-        return withTimeout(registration.update(), 1000).then(
-          function () {
-            var coming = registration.installing || registration.waiting;
-            if (coming) {
-              loader.waited = 'new build';
-              patience();
-              whenRedundant(registration.installing, function () {
-                startGame('cache');
-              });
-            } else {
-              startGame('cache');
-            }
-          },
-          function () {
+        // A returning visit: the kept build at once, unless the network names another one (one
+        // small file); then the page waits for the worker of the new build to fetch it whole.
+        return Promise.all([keptVersion(), servedVersion()]).then(function (versions) {
+          loader.version = versions[0];
+          if (versions[1] === null || versions[0] === null || versions[1] === versions[0]) {
             startGame('cache');
-          },
-        );
+            return;
+          }
+          loader.waited = 'new build';
+          patience();
+          return registration.update().then(
+            function () {
+              if (registration.installing || registration.waiting) {
+                whenRedundant(registration.installing, function () {
+                  startGame('cache');
+                });
+              } else {
+                startGame('cache');
+              }
+            },
+            function () {
+              startGame('cache');
+            },
+          );
+        });
       },
       function (error) {
         console.warn('hamcam: no offline copy (' + error + ')');
@@ -285,12 +328,14 @@ var Module = (function () {
     saveMessage.style.background = fault ? '#b00' : '#245';
     saveMessage.hidden = false;
     saveMessage.dataset.fault = fault ? '1' : '0';
-    if (!fault) {
-      messageTimer = setTimeout(function () {
-        saveMessage.hidden = true;
-      }, 6000);
-    }
+    // It covers the bottom of the game: a tap or a while puts it away.
+    messageTimer = setTimeout(function () {
+      saveMessage.hidden = true;
+    }, fault ? 20000 : 6000);
   }
+  saveMessage.addEventListener('click', function () {
+    saveMessage.hidden = true;
+  });
 
   function exportSave() {
     if (!module.calledRun || importing) {

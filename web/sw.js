@@ -101,8 +101,9 @@ self.addEventListener('fetch', (event) => {
   );
 });
 
+// A page asks which build this worker keeps (the answer goes to the port it sent).
 self.addEventListener('message', (event) => {
-  if (event.data === 'hamcam-version') {
-    event.source.postMessage({ hamcam: true, state: 'version', version: VERSION });
+  if (event.data === 'hamcam-version' && event.ports[0]) {
+    event.ports[0].postMessage({ hamcam: true, state: 'version', version: VERSION });
   }
 });

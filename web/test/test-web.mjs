@@ -202,6 +202,7 @@ async function playsOffline() {
     await page.reload();
     const home = await until(atRestOnHome, 60, { home: HOME_SCENE, flow: FLOW_GAME_START });
     figures.offlineVisitSeconds = (Date.now() - opened) / 1000;
+    figures.offlineLoader = await ask(() => hamcam.loader());
     check(home !== null, `with the network off the page reloads to the home screen (${figures.offlineVisitSeconds} s)`);
     const before = await ask(() => hamcam.balance());
     check(await ask((kind) => hamcam.openHarvest(kind), SSR_CAMERA_KIND), 'offline, the home screen opens a harvest');
@@ -248,18 +249,14 @@ async function takesANewBuild() {
     await ask(() => {
       window.hamcamOldPage = true;
     });
-    // The old build's page finds the new worker, waits for it and reloads from it; when the
-    // browser's check for it takes longer than the page waits, the new build comes in the
-    // background and the load after runs it.
-    const newRuns = (version) =>
-      window.hamcam && hamcam.started() && hamcam.frames() > 0 && hamcam.loader().version === version;
-    let running = null;
-    for (let load = 1; load <= 2 && running === null; load++) {
-      await page.reload();
-      running = await until(newRuns, load === 1 ? 20 : 60, newVersion);
-      figures.loadsToNewBuild = load;
-    }
-    check(running !== null, `a load with the network on runs the new build (load ${figures.loadsToNewBuild} after it came)`);
+    await page.reload();
+    // The old build's page sees the new version, waits for the new worker and reloads from it.
+    const running = await until(
+      (version) => window.hamcam && hamcam.started() && hamcam.frames() > 0 && hamcam.loader().version === version,
+      60,
+      newVersion,
+    );
+    check(running !== null, 'the next load with the network on runs the new build');
     const cacheNames = await ask(() => caches.keys());
     check(
       cacheNames.length === 1 && cacheNames[0] === `hamcam-${newVersion}`,
@@ -463,8 +460,8 @@ try {
   check(started !== null && back !== null, `a returning player's page comes up on the home screen (${figures.homeInteractiveSeconds} s)`);
   figures.cachedLoader = await ask(() => hamcam.loader());
   check(figures.cachedLoader.how === 'cache', 'the returning visit starts from the offline copy');
-  // The worker's own update check is all that goes to the network.
-  const asked = requests.slice(askedBefore).filter((name) => name !== '/sw.js');
+  // The build's version and the browser's check of the worker are all that go to the network.
+  const asked = requests.slice(askedBefore).filter((name) => name !== '/sw.js' && name !== '/version.txt');
   check(asked.length === 0, `the returning visit downloads nothing of the game (asked for: ${asked.join(' ') || 'nothing'})`);
   const kept = await ask(() => hamcam.balance());
   check(kept === balance, `the balance is kept across the reload (${kept}, was ${balance})`);
@@ -551,7 +548,11 @@ if (figures.firstVisitSeconds !== undefined) {
 if (figures.cachedVisitSeconds !== undefined) {
   console.log(`returning visit from the offline copy to a running game: ${figures.cachedVisitSeconds} s`);
 }
-for (const [visit, loaded] of [['first', figures.firstLoader], ['returning', figures.cachedLoader]]) {
+for (const [visit, loaded] of [
+  ['first', figures.firstLoader],
+  ['returning', figures.cachedLoader],
+  ['offline', figures.offlineLoader],
+]) {
   if (loaded) {
     console.log(
       `  ${visit} visit, in the page: its script ran at ${loaded.bootMs} ms, asked for the game at ${loaded.startMs} ms, runtime up at ${loaded.runMs} ms`,
@@ -559,7 +560,7 @@ for (const [visit, loaded] of [['first', figures.firstLoader], ['returning', fig
   }
 }
 if (figures.offlineVisitSeconds !== undefined) {
-  console.log(`visit with the network off to a running game: ${figures.offlineVisitSeconds} s`);
+  console.log(`visit with the network off to the home screen at rest: ${figures.offlineVisitSeconds} s`);
 }
 if (figures.homeInteractiveSeconds !== undefined) {
   console.log(`returning player's page to an interactive home screen: ${figures.homeInteractiveSeconds} s`);
