@@ -268,8 +268,19 @@ var Module = (function () {
           return registration || workers.register('sw.js');
         })
       : workers.register('sw.js');
+    // A browser that neither takes nor refuses the worker: the page goes past it.
+    var unanswered = setTimeout(function () {
+      console.warn('hamcam: the service worker is not answering; the game loads from the network');
+      startGame('network');
+    }, 5000);
     registered.then(
       function (registration) {
+        clearTimeout(unanswered);
+        if (!registration) {
+          // Registering "worked" but gave no worker (a browser that blocks them).
+          startGame(wasControlled ? 'cache' : 'network');
+          return;
+        }
         if (!wasControlled) {
           if (workers.controller) {
             startGame('cache');
@@ -311,10 +322,14 @@ var Module = (function () {
         });
       },
       function (error) {
+        clearTimeout(unanswered);
         console.warn('hamcam: no offline copy (' + error + ')');
         startGame('network');
       },
-    );
+    ).catch(function (error) {
+      console.warn('hamcam: the offline copy went wrong (' + error + ')');
+      startGame(wasControlled ? 'cache' : 'network');
+    });
   }
 
   // --- the save menu: a save file in and out, in the desktop runner's format ----------------------
@@ -426,6 +441,12 @@ var Module = (function () {
     passVisibility(true);
   });
 
-  boot();
+  try {
+    boot();
+  } catch (error) {
+    // A browser that refuses service workers outright may throw on being asked.
+    console.warn('hamcam: no offline copy (' + error + ')');
+    startGame('network');
+  }
   return module;
 })();

@@ -91,11 +91,30 @@ const server = http.createServer((request, response) => {
     }
     response.writeHead(200, {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Length': body.length,
       'Cache-Control': 'no-store',
     });
-    response.end(body);
+    if (bytesPerSecond === 0) {
+      response.end(body);
+      return;
+    }
+    // A slower line, in 64 KB pieces.
+    let sent = 0;
+    const piece = 65536;
+    const next = () => {
+      if (sent >= body.length) {
+        response.end();
+        return;
+      }
+      response.write(body.subarray(sent, sent + piece));
+      sent += piece;
+      setTimeout(next, (1000 * piece) / bytesPerSecond);
+    };
+    next();
   });
 });
+// 0 for as fast as the machine goes.
+let bytesPerSecond = 0;
 options.page = path.resolve(options.page);
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const base = `http://127.0.0.1:${server.address().port}`;
@@ -381,23 +400,33 @@ const figures = {};
 let secondBuild = null;
 try {
   // --- a first visit, playing the scripted harvest -------------------------------------------------
+  // Over a 40 MB/s line, so the download's progress shows as it comes.
+  bytesPerSecond = 40e6;
   const opened = Date.now();
   await page.goto(`${base}/index.html?script=harvest-once.script`);
+  const partway = await until(() => {
+    const line = document.getElementById('hamcam-bytes').textContent;
+    const parts = /^([\d,]+) \/ ([\d,]+) バイト$/.exec(line);
+    return parts && parts[1] !== parts[2] && !document.getElementById('hamcam-loading').hidden ? line : null;
+  }, 30);
+  check(partway !== null, `the first visit shows the download's progress in bytes as it comes (${partway})`);
+  await page.screenshot({ path: path.join(options.out, 'page-first-download.png') });
   const firstHome = await until(
     () => window.hamcam && hamcam.started() && hamcam.scene() !== '(no scene)' && hamcam.frames() > 0,
     60,
   );
   check(firstHome !== null, 'the first visit starts the game');
   figures.firstVisitSeconds = (Date.now() - opened) / 1000;
+  bytesPerSecond = 0;
   const firstLoader = await ask(() => hamcam.loader());
   figures.firstLoader = firstLoader;
   check(firstLoader.how === 'cache', `the first visit starts from the offline copy it made (${JSON.stringify(firstLoader)})`);
-  // The bytes line shows the whole download at its end: "8,123,456 / 8,123,456 バイト".
+  // At its end, the bytes line shows the whole download: "13,776,026 / 13,776,026 バイト".
   const bytesLine = await ask(() => document.getElementById('hamcam-bytes').textContent);
   const counted = /^([\d,]+) \/ ([\d,]+) バイト$/.exec(bytesLine);
   check(
     counted !== null && counted[1] === counted[2] && Number(counted[2].replace(/,/g, '')) > 1e6,
-    `the first visit showed the download's progress in bytes (${bytesLine})`,
+    `the first visit's progress ends at the whole download (${bytesLine})`,
   );
   const manifest = await ask(() =>
     fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json()),
@@ -501,7 +530,10 @@ try {
     args: ['--headless=new', '--enable-unsafe-swiftshader'],
   });
   try {
-    const privatePage = await (await refusing.newContext({ viewport })).newPage();
+    // Without a service worker either: the page loads the game from the network as it comes.
+    const privatePage = await (await refusing.newContext({ viewport, serviceWorkers: 'block' })).newPage();
+    const privateErrors = [];
+    privatePage.on('pageerror', (error) => privateErrors.push(error.message));
     await privatePage.addInitScript(() => {
       Object.defineProperty(window, 'indexedDB', { value: undefined });
     });
@@ -512,6 +544,8 @@ try {
       })
       .then(() => true, () => false);
     check(playing, 'without IndexedDB the game still starts');
+    const how = await privatePage.evaluate(() => hamcam.loader().how);
+    check(how === 'network', `without a service worker the page loads the game from the network (${how})`);
     check(await privatePage.evaluate(() => hamcam.storeInMemory()), 'without IndexedDB the store is kept in memory');
     const notice = await privatePage.evaluate(() => {
       const element = document.getElementById('hamcam-notice');
@@ -519,6 +553,7 @@ try {
     });
     check(notice !== null && notice.includes('セーブできません'), `the page says the game is not saved (${notice})`);
     await privatePage.screenshot({ path: path.join(options.out, 'page-unsaved.png') });
+    check(privateErrors.length === 0, `no errors on that page${privateErrors.length ? ': ' + privateErrors.join('; ') : ''}`);
   } finally {
     await refusing.close();
   }
@@ -542,6 +577,7 @@ for (const [name, size] of served) {
   console.log(`  served ${name}: ${size.bytes} bytes, ${size.gzipBytes} gzip -9`);
 }
 console.log(`download: ${bytes} bytes, ${gzipBytes} bytes gzip -9 (each file once)`);
+console.log(`the first visit ran over a ${40} MB/s line; its time is mostly that download`);
 if (figures.firstVisitSeconds !== undefined) {
   console.log(`first visit (download into the offline copy) to a running game: ${figures.firstVisitSeconds} s`);
 }
