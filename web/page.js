@@ -228,6 +228,10 @@ var Module = (function () {
       startGame('network');
       return;
     }
+    // Asks the browser not to clear the offline copy and the save when space runs short.
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().catch(function () {});
+    }
     // The worker this page came from, if any.
     var servedBy = workers.controller;
     var wasControlled = servedBy !== null;
