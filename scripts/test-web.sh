@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Tests the browser build (scripts/build-web.sh first) in Debian's headless Chromium: serves
 # build-web/page from localhost and plays it through the DevTools protocol (web/test). The
-# screenshots and the page's console land in build-web/test-web/ (or the folder given).
+# screenshots and the page's console land in build-web/test-web/ (or the folder given). With the
+# desktop runner built (build/desktop/hamcam, or $HAMCAM_DESKTOP), a save also goes from it into
+# the page and back.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${HAMCAM_WEB_BUILD_DIR:-$root/build-web}"
@@ -17,4 +19,7 @@ if [ ! -d "$root/web/test/node_modules" ] ||
   (cd "$root/web/test" && npm ci --no-audit --no-fund)
 fi
 rm -rf "$out"
-node "$root/web/test/test-web.mjs" --page "$build/page" --out "$out"
+desktop="${HAMCAM_DESKTOP:-$root/build/desktop/hamcam}"
+extra=()
+[ -x "$desktop" ] && extra=(--desktop "$desktop")
+node "$root/web/test/test-web.mjs" --page "$build/page" --out "$out" "${extra[@]}"

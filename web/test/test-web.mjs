@@ -1,22 +1,34 @@
 // Plays the browser build in Debian's headless Chromium, served from localhost, and checks what a
 // player sees: the first visit reaches the home screen and one scripted harvest brings points
 // home (screenshots checked pixel by pixel), the page letterboxes the design screen, the save
-// outlives a reload, and a returning player's page comes up on the home screen. Prints the figures
-// of the run (download size, time to the home screen, frame times).
+// outlives a reload, and a returning player's page comes up on the home screen from the offline
+// copy without downloading the game again; with the network off the page reloads, plays a harvest
+// and keeps the save; a new build with a changed bundle replaces the kept one on the next load
+// with the network on; and a save file goes from the desktop runner into the page and back out to
+// the runner with its balance, levels and open stars unchanged, while a bad file is refused with
+// its reason. Prints the figures of the run (download size, first-visit and cached-visit times,
+// frame times).
 //
-//   node test-web.mjs --page DIR [--out DIR] [--chromium PATH]
+//   node test-web.mjs --page DIR [--out DIR] [--chromium PATH] [--desktop PATH]
+//
+// --desktop names the desktop runner (build/desktop/hamcam) for the save round trip; without it
+// that part is skipped, and says so.
 //
 // Exits 0 when every check passed, 1 (after saying which failed) otherwise.
 import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 
+import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
-const options = { page: null, out: null, chromium: '/usr/bin/chromium' };
+const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const options = { page: null, out: null, chromium: '/usr/bin/chromium', desktop: null };
 for (let i = 2; i < process.argv.length; i += 2) {
   const name = process.argv[i].replace(/^--/, '');
   if (!(name in options) || i + 1 >= process.argv.length) {
@@ -55,12 +67,17 @@ const types = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
-const served = new Map(); // path -> { bytes, gzipBytes }
+const served = new Map(); // path -> { bytes, gzipBytes }, of the first build
+const requests = []; // every path asked for, in order
+let root = path.resolve(options.page); // the build being served
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-  const file = path.join(options.page, path.normalize(name === '/' ? '/index.html' : name));
-  if (!file.startsWith(path.resolve(options.page))) {
+  requests.push(name);
+  const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
+  if (!file.startsWith(root)) {
     response.writeHead(403).end();
     return;
   }
@@ -69,16 +86,35 @@ const server = http.createServer((request, response) => {
       response.writeHead(404).end();
       return;
     }
-    if (!served.has(name)) {
+    if (!served.has(name) && root === options.page) {
       served.set(name, { bytes: body.length, gzipBytes: zlib.gzipSync(body, { level: 9 }).length });
     }
     response.writeHead(200, {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Length': body.length,
       'Cache-Control': 'no-store',
     });
-    response.end(body);
+    if (bytesPerSecond === 0) {
+      response.end(body);
+      return;
+    }
+    // A slower line, in 64 KB pieces.
+    let sent = 0;
+    const piece = 65536;
+    const next = () => {
+      if (sent >= body.length) {
+        response.end();
+        return;
+      }
+      response.write(body.subarray(sent, sent + piece));
+      sent += piece;
+      setTimeout(next, (1000 * piece) / bytesPerSecond);
+    };
+    next();
   });
 });
+// 0 for as fast as the machine goes.
+let bytesPerSecond = 0;
 options.page = path.resolve(options.page);
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const base = `http://127.0.0.1:${server.address().port}`;
@@ -97,6 +133,11 @@ const pageErrors = [];
 page.on('pageerror', (error) => pageErrors.push(error.message));
 const log = [];
 page.on('console', (message) => log.push(`${message.type()}: ${message.text()}`));
+page.on('framenavigated', (frame) => {
+  if (frame === page.mainFrame()) {
+    log.push(`navigated: ${frame.url()}`);
+  }
+});
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const ask = (fn, arg) => page.evaluate(fn, arg);
@@ -160,16 +201,241 @@ function pixel(png, x, y) {
   return [png.data[i], png.data[i + 1], png.data[i + 2]];
 }
 
+// Waits until the page has reloaded (a mark set on the old page is gone) and the game runs.
+async function reloaded(seconds) {
+  return until(() => !window.hamcamOldPage && window.hamcam && hamcam.started() && hamcam.frames() > 0, seconds);
+}
+
+// Takes the catch of an open harvest home with a tap in the middle of the canvas.
+async function tapCanvasCentre() {
+  const box = await page.locator('#canvas').boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// With the network off, the page comes back from the offline copy, plays a harvest and keeps
+// what it brought home across one more reload.
+async function playsOffline() {
+  await context.setOffline(true);
+  try {
+    const opened = Date.now();
+    await page.reload();
+    const home = await until(atRestOnHome, 60, { home: HOME_SCENE, flow: FLOW_GAME_START });
+    figures.offlineVisitSeconds = (Date.now() - opened) / 1000;
+    figures.offlineLoader = await ask(() => hamcam.loader());
+    check(home !== null, `with the network off the page reloads to the home screen (${figures.offlineVisitSeconds} s)`);
+    const before = await ask(() => hamcam.balance());
+    check(await ask((kind) => hamcam.openHarvest(kind), SSR_CAMERA_KIND), 'offline, the home screen opens a harvest');
+    const shown = await until(
+      ({ scene, flow }) => hamcam.scene() === scene && hamcam.flowState() === flow,
+      20,
+      { scene: HARVEST_SCENE, flow: FLOW_HARVEST_START },
+    );
+    check(shown !== null, 'offline, the harvest shows its catch');
+    await sleep(1500);
+    await tapCanvasCentre();
+    await until(atRestOnHome, 20, { home: HOME_SCENE, flow: FLOW_GAME_START });
+    const after = await until((was) => hamcam.balance() > was && hamcam.balance(), 10, before);
+    check(after !== null, `offline, the harvest brought points home (${before} -> ${after})`);
+    await until(() => hamcam.saveSettled(), 10);
+    await page.reload();
+    await until(atRestOnHome, 60, { home: HOME_SCENE, flow: FLOW_GAME_START });
+    const kept = await ask(() => hamcam.balance());
+    check(kept === after, `offline, the save is kept across a reload (${kept}, was ${after})`);
+  } finally {
+    await context.setOffline(false);
+  }
+}
+
+// A second build, the first with its assets bundle changed, served in its place: the next load
+// with the network on runs it, from a cache of its own, and the old cache is gone.
+async function takesANewBuild() {
+  const second = fs.mkdtempSync(path.join(os.tmpdir(), 'hamcam-page-2-'));
+  try {
+    fs.cpSync(options.page, second, { recursive: true });
+    // Bytes past the bundle's last file: the game reads its files by offset and never sees them.
+    fs.appendFileSync(path.join(second, 'index.data'), Buffer.from('a changed bundle\n'));
+    const worker = fs.readFileSync(path.join(options.page, 'sw.js'), 'utf8');
+    const files = [...worker.matchAll(/^ {2}\['([^']+)', \d+\],$/gm)].map((m) => m[1]);
+    execFileSync('cmake', [
+      `-DPAGE_DIR=${second}`, `-DFILES=${files.join(',')}`,
+      `-DTEMPLATE=${path.join(source, 'web/sw.js')}`, '-P', path.join(source, 'web/offline.cmake'),
+    ]);
+    const oldVersion = fs.readFileSync(path.join(options.page, 'version.txt'), 'utf8').trim();
+    const newVersion = fs.readFileSync(path.join(second, 'version.txt'), 'utf8').trim();
+    check(oldVersion !== newVersion, `a changed bundle makes a new version (${oldVersion} -> ${newVersion})`);
+    const balance = await ask(() => hamcam.balance());
+    root = second;
+    await ask(() => {
+      window.hamcamOldPage = true;
+    });
+    await page.reload();
+    // The old build's page sees the new version, waits for the new worker and reloads from it.
+    const running = await until(
+      (version) => window.hamcam && hamcam.started() && hamcam.frames() > 0 && hamcam.loader().version === version,
+      60,
+      newVersion,
+    );
+    check(running !== null, 'the next load with the network on runs the new build');
+    const cacheNames = await ask(() => caches.keys());
+    check(
+      cacheNames.length === 1 && cacheNames[0] === `hamcam-${newVersion}`,
+      `the new build's cache replaced the old one (${cacheNames.join(", ")})`,
+    );
+    const data = Buffer.from(await ask(() => fetch('index.data').then((r) => r.arrayBuffer()).then((b) =>
+      Array.from(new Uint8Array(b.slice(b.byteLength - 17))))));
+    check(data.toString() === 'a changed bundle\n', 'the page is served the new bundle');
+    await until(atRestOnHome, 60, { home: HOME_SCENE, flow: FLOW_GAME_START });
+    check((await ask(() => hamcam.balance())) === balance, 'the save is kept across the new build');
+  } catch (error) {
+    check(false, `the new build went through (${error.stack || error})`);
+  }
+  // The second build stays served: the save round trip runs on it.
+  return second;
+}
+
+// The keys a carried save must keep: the balance, the hamsters' levels and the open stars.
+function carried(saveFile) {
+  const save = JSON.parse(fs.readFileSync(saveFile, 'utf8'));
+  const out = {};
+  for (const { key, value } of save.keys) {
+    if (/^(HamsterPoint|HamsterLevel_\d+|StarOpen_\d+)$/.test(key)) {
+      out[key] = value;
+    }
+  }
+  return out;
+}
+
+function runner(args) {
+  return execFileSync(options.desktop, [...args, '--log', path.join(os.tmpdir(), 'hamcam-web-test-runner.log')], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+}
+
+// desktop export -> page import -> page export -> desktop import, and a bad file refused.
+async function carriesASave() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'hamcam-carry-'));
+  try {
+    // A desktop player's save, made by a headless run that closes the first-time help and sets
+    // what a long game would have brought.
+    const script = path.join(dir, 'made.script');
+    fs.writeFileSync(
+      script,
+      ['wait 3', 'tap 36 915', 'wait 1', 'set HamsterPoint int 50168', 'set HamsterLevel_0 int 7',
+        'set HamsterLevel_2 int 3', 'set StarOpen_1 bool true', 'set StarOpen_2 bool true', 'wait 0.5', 'quit', '']
+        .join('\n'),
+    );
+    const desktopStore = path.join(dir, 'desktop.sqlite');
+    runner(['--headless', '--no-java', '--script', script, '--store', desktopStore, '--log', path.join(dir, 'made.log')]);
+    const fromDesktop = path.join(dir, 'from-desktop.json');
+    runner(['--store', desktopStore, '--export-save', fromDesktop]);
+    const expected = carried(fromDesktop);
+    check(expected.HamsterPoint === 50168 && expected.HamsterLevel_0 === 7 && expected.StarOpen_2 === true,
+      `the desktop wrote its save (${JSON.stringify(expected)})`);
+
+    // A bad file first: refused with its reason, the save and the running game untouched.
+    const before = await ask(() => hamcam.balance());
+    const bad = path.join(dir, 'bad.json');
+    fs.writeFileSync(bad, fs.readFileSync(fromDesktop, 'utf8').replace(
+      /("HamsterLevel_0", "type": "int", "value": )7/, '$199999'));
+    await ask(() => {
+      window.hamcamOldPage = true;
+    });
+    await page.setInputFiles('#hamcam-import-file', bad);
+    const refusal = await until(() => {
+      const message = document.getElementById('hamcam-save-message');
+      return !message.hidden && message.dataset.fault === '1' ? message.textContent : null;
+    }, 10);
+    check(refusal !== null && refusal.includes('HamsterLevel_0'), `the page refuses a bad save file and says why (${refusal})`);
+    const framesNow = await ask(() => hamcam.frames());
+    await sleep(300);
+    check(
+      (await ask(() => window.hamcamOldPage === true && hamcam.balance())) === before &&
+        (await ask(() => hamcam.frames())) > framesNow,
+      'a refused file leaves the save as it was and the game playing',
+    );
+    await page.screenshot({ path: path.join(options.out, 'page-import-refused.png') });
+
+    // Desktop to browser: the page takes the file, starts again on it.
+    await page.setInputFiles('#hamcam-import-file', fromDesktop);
+    const restarted = await reloaded(60);
+    if (!check(restarted !== null, 'the page starts again after a sound import')) {
+      console.log(await ask(async () => {
+        const r = await navigator.serviceWorker.getRegistration();
+        return JSON.stringify({ loader: window.hamcam && hamcam.loader(), installing: r.installing && r.installing.state,
+          waiting: r.waiting && r.waiting.state, active: r.active && r.active.state, controller: !!navigator.serviceWorker.controller,
+          bytes: document.getElementById('hamcam-bytes').textContent, old: window.hamcamOldPage });
+      }));
+    }
+    await until(atRestOnHome, 60, { home: HOME_SCENE, flow: FLOW_GAME_START });
+    const inPage = await ask((keys) => Object.fromEntries(keys.map((k) =>
+      [k, k.startsWith('StarOpen_') ? hamcam.storeNumber(k) !== 0 : hamcam.storeNumber(k)])), Object.keys(expected));
+    check(JSON.stringify(inPage) === JSON.stringify(expected), `the page plays the desktop's save (${JSON.stringify(inPage)})`);
+    const aside = await ask(() => {
+      try {
+        return Module.FS.stat('/save/settings.sqlite.before-import').size > 0;
+      } catch (e) {
+        return false;
+      }
+    });
+    check(aside, 'the page kept its earlier save aside');
+
+    // Browser to desktop: the page's file goes into a machine with no save yet.
+    await until(() => hamcam.saveSettled(), 10);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#hamcam-export')]);
+    const fromPage = path.join(dir, 'from-page.json');
+    await download.saveAs(fromPage);
+    check(/^hamcam-save-.*\.json$/.test(download.suggestedFilename()), `the page's export downloads a .json file (${download.suggestedFilename()})`);
+    check(JSON.stringify(carried(fromPage)) === JSON.stringify(expected), 'the page writes out the same balance, levels and open stars');
+    const secondStore = path.join(dir, 'second-desktop.sqlite');
+    runner(['--store', secondStore, '--import-save', fromPage]);
+    const backOut = path.join(dir, 'back.json');
+    runner(['--store', secondStore, '--export-save', backOut]);
+    check(JSON.stringify(carried(backOut)) === JSON.stringify(expected), 'the desktop takes the page\'s save back unchanged');
+  } catch (error) {
+    check(false, `the save round trip went through (${error.stderr || error.stack || error})`);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 const figures = {};
+let secondBuild = null;
 try {
   // --- a first visit, playing the scripted harvest -------------------------------------------------
+  // Over a 40 MB/s line, so the download's progress shows as it comes.
+  bytesPerSecond = 40e6;
   const opened = Date.now();
   await page.goto(`${base}/index.html?script=harvest-once.script`);
+  const partway = await until(() => {
+    const line = document.getElementById('hamcam-bytes').textContent;
+    const parts = /^([\d,]+) \/ ([\d,]+) バイト$/.exec(line);
+    return parts && parts[1] !== parts[2] && !document.getElementById('hamcam-loading').hidden ? line : null;
+  }, 30);
+  check(partway !== null, `the first visit shows the download's progress in bytes as it comes (${partway})`);
+  await page.screenshot({ path: path.join(options.out, 'page-first-download.png') });
   const firstHome = await until(
     () => window.hamcam && hamcam.started() && hamcam.scene() !== '(no scene)' && hamcam.frames() > 0,
     60,
   );
   check(firstHome !== null, 'the first visit starts the game');
+  figures.firstVisitSeconds = (Date.now() - opened) / 1000;
+  bytesPerSecond = 0;
+  const firstLoader = await ask(() => hamcam.loader());
+  figures.firstLoader = firstLoader;
+  check(firstLoader.how === 'cache', `the first visit starts from the offline copy it made (${JSON.stringify(firstLoader)})`);
+  // At its end, the bytes line shows the whole download: "13,776,026 / 13,776,026 バイト".
+  const bytesLine = await ask(() => document.getElementById('hamcam-bytes').textContent);
+  const counted = /^([\d,]+) \/ ([\d,]+) バイト$/.exec(bytesLine);
+  check(
+    counted !== null && counted[1] === counted[2] && Number(counted[2].replace(/,/g, '')) > 1e6,
+    `the first visit's progress ends at the whole download (${bytesLine})`,
+  );
+  const manifest = await ask(() =>
+    fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json()),
+  );
+  check(
+    manifest.display === 'standalone' && manifest.orientation === 'portrait' && manifest.theme_color &&
+      manifest.icons.some((icon) => icon.sizes === '512x512') && manifest.icons.some((icon) => icon.sizes === '192x192'),
+    'the manifest makes the page an installable portrait app with its icons',
+  );
   const played = await until(
     () => {
       const state = window.hamcam && hamcam.started() ? hamcam.scriptState() : 'none';
@@ -202,9 +468,10 @@ try {
 
   // --- the page letterboxes the design screen -------------------------------------------------------
   const pageShot = PNG.sync.read(await page.screenshot({ path: path.join(options.out, 'page.png') }));
-  const scale = Math.min(viewport.width / 640, viewport.height / 960);
-  const left = Math.floor((viewport.width - 640 * scale) / 2);
-  const bar = pixel(pageShot, Math.floor(left / 2), viewport.height / 2);
+  const canvasBox = await page.locator('#canvas').boundingBox();
+  const scale = Math.min(canvasBox.width / 640, canvasBox.height / 960);
+  const left = Math.floor((canvasBox.width - 640 * scale) / 2);
+  const bar = pixel(pageShot, Math.floor(left / 2), Math.floor(canvasBox.height / 2));
   const inside = pageShot.width > 0 ? distinctColours(pageShot) : 0;
   check(left > 10 && bar.every((c) => c < 8), `the bars beside the design screen are black (${bar})`);
   check(inside > 200, 'the page shows the game on its canvas');
@@ -213,10 +480,18 @@ try {
   const saved = await until(() => hamcam.saveSettled() && Module.hamcamSave.written > 0, 10);
   check(saved !== null, 'the save was copied to IndexedDB');
   const reopened = Date.now();
+  const askedBefore = requests.length;
   await page.goto(`${base}/index.html`);
+  const started = await until(() => window.hamcam && hamcam.started() && hamcam.frames() > 0, 60);
+  figures.cachedVisitSeconds = (Date.now() - reopened) / 1000;
   const back = await until(atRestOnHome, 60, { home: HOME_SCENE, flow: FLOW_GAME_START });
   figures.homeInteractiveSeconds = (Date.now() - reopened) / 1000;
-  check(back !== null, `a returning player's page comes up on the home screen (${figures.homeInteractiveSeconds} s)`);
+  check(started !== null && back !== null, `a returning player's page comes up on the home screen (${figures.homeInteractiveSeconds} s)`);
+  figures.cachedLoader = await ask(() => hamcam.loader());
+  check(figures.cachedLoader.how === 'cache', 'the returning visit starts from the offline copy');
+  // The build's version and the browser's check of the worker are all that go to the network.
+  const asked = requests.slice(askedBefore).filter((name) => name !== '/sw.js' && name !== '/version.txt');
+  check(asked.length === 0, `the returning visit downloads nothing of the game (asked for: ${asked.join(' ') || 'nothing'})`);
   const kept = await ask(() => hamcam.balance());
   check(kept === balance, `the balance is kept across the reload (${kept}, was ${balance})`);
 
@@ -238,6 +513,14 @@ try {
   await page.screenshot({ path: path.join(options.out, 'page-ssr.png') });
   figures.frameStats = await ask(() => hamcam.frameStats());
   figures.firstVisitToEndOfScript = (Date.now() - opened) / 1000;
+
+  await playsOffline();
+  secondBuild = await takesANewBuild();
+  if (options.desktop) {
+    await carriesASave();
+  } else {
+    console.log('skip the save round trip with the desktop runner: no --desktop given');
+  }
   check(pageErrors.length === 0, `no errors on the page${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
 
   // --- a browser that refuses IndexedDB: the game plays on, in memory, and says so -----------------
@@ -247,7 +530,10 @@ try {
     args: ['--headless=new', '--enable-unsafe-swiftshader'],
   });
   try {
-    const privatePage = await (await refusing.newContext({ viewport })).newPage();
+    // Without a service worker either: the page loads the game from the network as it comes.
+    const privatePage = await (await refusing.newContext({ viewport, serviceWorkers: 'block' })).newPage();
+    const privateErrors = [];
+    privatePage.on('pageerror', (error) => privateErrors.push(error.message));
     await privatePage.addInitScript(() => {
       Object.defineProperty(window, 'indexedDB', { value: undefined });
     });
@@ -258,6 +544,8 @@ try {
       })
       .then(() => true, () => false);
     check(playing, 'without IndexedDB the game still starts');
+    const how = await privatePage.evaluate(() => hamcam.loader().how);
+    check(how === 'network', `without a service worker the page loads the game from the network (${how})`);
     check(await privatePage.evaluate(() => hamcam.storeInMemory()), 'without IndexedDB the store is kept in memory');
     const notice = await privatePage.evaluate(() => {
       const element = document.getElementById('hamcam-notice');
@@ -265,6 +553,7 @@ try {
     });
     check(notice !== null && notice.includes('セーブできません'), `the page says the game is not saved (${notice})`);
     await privatePage.screenshot({ path: path.join(options.out, 'page-unsaved.png') });
+    check(privateErrors.length === 0, `no errors on that page${privateErrors.length ? ': ' + privateErrors.join('; ') : ''}`);
   } finally {
     await refusing.close();
   }
@@ -305,6 +594,9 @@ try {
   await context.close().catch(() => {});
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });
+  if (secondBuild) {
+    fs.rmSync(secondBuild, { recursive: true, force: true });
+  }
 }
 
 fs.writeFileSync(path.join(options.out, 'console.log'), log.join('\n') + '\n');
@@ -316,6 +608,27 @@ for (const [name, size] of served) {
   console.log(`  served ${name}: ${size.bytes} bytes, ${size.gzipBytes} gzip -9`);
 }
 console.log(`download: ${bytes} bytes, ${gzipBytes} bytes gzip -9 (each file once)`);
+console.log(`the first visit ran over a ${40} MB/s line; its time is mostly that download`);
+if (figures.firstVisitSeconds !== undefined) {
+  console.log(`first visit (download into the offline copy) to a running game: ${figures.firstVisitSeconds} s`);
+}
+if (figures.cachedVisitSeconds !== undefined) {
+  console.log(`returning visit from the offline copy to a running game: ${figures.cachedVisitSeconds} s`);
+}
+for (const [visit, loaded] of [
+  ['first', figures.firstLoader],
+  ['returning', figures.cachedLoader],
+  ['offline', figures.offlineLoader],
+]) {
+  if (loaded) {
+    console.log(
+      `  ${visit} visit, in the page: its script ran at ${loaded.bootMs} ms, asked for the game at ${loaded.startMs} ms, runtime up at ${loaded.runMs} ms`,
+    );
+  }
+}
+if (figures.offlineVisitSeconds !== undefined) {
+  console.log(`visit with the network off to the home screen at rest: ${figures.offlineVisitSeconds} s`);
+}
 if (figures.homeInteractiveSeconds !== undefined) {
   console.log(`returning player's page to an interactive home screen: ${figures.homeInteractiveSeconds} s`);
 }

@@ -1,0 +1,19 @@
+# Writes the page's service worker (sw.js) from its template: the build's version, a hash of
+# every file it keeps, and those files with their sizes, so the page can show the first
+# download's progress in bytes; and version.txt, that version alone, which a returning page asks
+# the network for to learn whether a new build is there.
+#   cmake -DPAGE_DIR=DIR -DFILES=a,b,... -DTEMPLATE=sw.js -P offline.cmake
+string(REPLACE "," ";" FILES "${FILES}")
+set(hashes "")
+set(list "")
+foreach(file ${FILES})
+  file(SHA256 ${PAGE_DIR}/${file} hash)
+  file(SIZE ${PAGE_DIR}/${file} size)
+  string(APPEND hashes "${file} ${hash}\n")
+  string(APPEND list "  ['${file}', ${size}],\n")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING "${version}" 0 16 HAMCAM_PAGE_VERSION)
+set(HAMCAM_PAGE_FILES "${list}")
+configure_file(${TEMPLATE} ${PAGE_DIR}/sw.js @ONLY)
+file(WRITE ${PAGE_DIR}/version.txt "${HAMCAM_PAGE_VERSION}\n")
