@@ -2,8 +2,19 @@
 # Installs the Debian packages the build, the tests and the game need; does nothing when all are there.
 # With --web, the packages of the browser build and its test instead: emscripten, the tools that
 # fetch and unpack Debian source packages and make SQLite's amalgamation (its configure wants
-# Tcl's tclConfig.sh), Chromium and node.
+# Tcl's tclConfig.sh), Chromium and node. With --download-only, the missing packages are only
+# fetched into apt's cache (the fresh-machine check fetches early what it installs later).
 set -euo pipefail
+
+web=0
+download=()
+for arg in "$@"; do
+  case "$arg" in
+    --web) web=1 ;;
+    --download-only) download=(--download-only) ;;
+    *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format git
@@ -14,7 +25,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-mplus
 )
-if [ "${1:-}" = "--web" ]; then
+if [ "$web" -eq 1 ]; then
   packages=(
     emscripten cmake ninja-build pkg-config dpkg-dev xz-utils build-essential tcl8.6 tcl8.6-dev
     chromium nodejs python3 fonts-mplus
@@ -36,4 +47,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y --no-install-recommends "${missing[@]}"
+apt-get install -y --no-install-recommends "${download[@]}" "${missing[@]}"
