@@ -1,6 +1,7 @@
 // What one frame of the harvest result costs on the headless renderer: the scene's updates and
 // actions (update) and its drawing (draw), for an "N" catch with no rarity effects and an "SSR"
 // catch with the turning back shine, the falling sparkles and the bursts of thirty sparks.
+#include "BenchRuns.h"
 #include "ScreenBenchStage.h"
 #include "data/CommonDataKey.h"
 #include "data/DataKey.h"
@@ -70,8 +71,20 @@ void BM_HarvestUpdateSSR(benchmark::State& state) {
 // A fixed number of frames, so that every measured frame lies within a visit: left to itself
 // the library would run cheap frames for hours of game time, long after the effects' 1000
 // repeats (1600 s for a bounce) have run out.
-BENCHMARK(BM_HarvestUpdateN)->Unit(benchmark::kMicrosecond)->Iterations(6000)->Repetitions(5);
-BENCHMARK(BM_HarvestUpdateSSR)->Unit(benchmark::kMicrosecond)->Iterations(6000)->Repetitions(5);
-BENCHMARK(BM_HarvestFrameN)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(3);
-BENCHMARK(BM_HarvestFrameSSR)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(3);
+BENCHMARK(BM_HarvestUpdateN)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(hamcam::bench::runs(6000))
+    ->Repetitions(hamcam::bench::runs(5));
+BENCHMARK(BM_HarvestUpdateSSR)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(hamcam::bench::runs(6000))
+    ->Repetitions(hamcam::bench::runs(5));
+BENCHMARK(BM_HarvestFrameN)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(hamcam::bench::runs(600))
+    ->Repetitions(hamcam::bench::runs(3));
+BENCHMARK(BM_HarvestFrameSSR)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(hamcam::bench::runs(600))
+    ->Repetitions(hamcam::bench::runs(3));
 BENCHMARK_MAIN();

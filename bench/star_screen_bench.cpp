@@ -2,6 +2,7 @@
 // held: the pouring, the bar, the labels and the bursts of sparks (update), and the drawing with
 // the blinking lights over the backdrop (draw). The balance is large and 29 stars are open, so
 // each level takes about a hundred frames of pouring and then the 2.1 s level-up banner.
+#include "BenchRuns.h"
 #include "ScreenBenchStage.h"
 #include "base/ChildByTag.h"
 #include "data/CommonDataKey.h"
@@ -77,6 +78,12 @@ void BM_StarPouringFrame(benchmark::State& state) {
 
 // Fewer frames than the nine levels take (about 2000), so every measured frame pours or shows a
 // level-up banner.
-BENCHMARK(BM_StarPouringUpdate)->Unit(benchmark::kMicrosecond)->Iterations(1500)->Repetitions(5);
-BENCHMARK(BM_StarPouringFrame)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(3);
+BENCHMARK(BM_StarPouringUpdate)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(hamcam::bench::runs(1500))
+    ->Repetitions(hamcam::bench::runs(5));
+BENCHMARK(BM_StarPouringFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(hamcam::bench::runs(600))
+    ->Repetitions(hamcam::bench::runs(3));
 BENCHMARK_MAIN();

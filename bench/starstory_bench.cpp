@@ -2,6 +2,7 @@
 // and draw), one frame of story 3 with the turning circle and its ring of sparkles, and the
 // reward of a finished star written as one store commit against the same writes committed one
 // by one, each with the disk syncs the process asked the system for.
+#include "BenchRuns.h"
 #include "DiskSyncCounter.h"
 #include "ScreenBenchStage.h"
 #include "data/ChangeSceneData.h"
@@ -141,7 +142,9 @@ void BM_StarRewardSeparateCommits(benchmark::State& state) {
 } // namespace
 
 // The sparkles fade within 120 frames; story 2 follows soon after.
-BENCHMARK(BM_StarStory1TrailSparkles)->Unit(benchmark::kMicrosecond)->Iterations(120);
+BENCHMARK(BM_StarStory1TrailSparkles)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(hamcam::bench::runs(120));
 BENCHMARK(BM_StarStory3Circle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StarRewardOneCommit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StarRewardSeparateCommits)->Unit(benchmark::kMicrosecond);

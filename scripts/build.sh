@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $HAMCAM_BUILD_DIR) with $HAMCAM_JOBS jobs (default: every
-# core); extra arguments go to cmake's configure step.
+# build.sh [--target NAME] [cmake options...]: configures build/ (or $HAMCAM_BUILD_DIR) with the
+# project's own configuration (warnings are errors) and the options given, then builds it (only
+# NAME with --target) with $HAMCAM_JOBS jobs (default: every core). play.sh and test.sh both build
+# build/ through here, so whichever runs second reuses what the first one built.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${HAMCAM_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja "$@"
-cmake --build "$build" -j"${HAMCAM_JOBS:-$(nproc)}"
+target=()
+if [ "${1:-}" = --target ]; then
+  target=(--target "$2")
+  shift 2
+fi
+cmake -S "$root" -B "$build" -G Ninja -DHAMCAM_WERROR=ON "$@"
+cmake --build "$build" "${target[@]}" -j"${HAMCAM_JOBS:-$(nproc)}"

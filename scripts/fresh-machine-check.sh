@@ -10,6 +10,16 @@
 # nothing new. The packages come from the mirror this machine's own apt configuration names.
 # The build inside is held to HAMCAM_FRESH_CORES cores (default 2, what CI machines have).
 #
+# The benchmarks are not built inside: the host's test run builds them and runs each once.
+#
+# Two settings let CI (.ci/run) run the check beside the host's tests:
+#   HAMCAM_FRESH_GATE=FILE   the new machine is made and its packages fetched at once, then the
+#                            check waits for FILE to exist before it builds and tests, so that its
+#                            build does not compete with the host's.
+#   HAMCAM_FRESH_RESULT=FILE each step that passed is written to FILE, one name a line, and
+#                            "mirror-down" when the mirror could not be reached: "test" in it means
+#                            the plain test pass ran here.
+#
 # Exit status: 0 when every step passed, and also (with a loud warning) when the package mirror
 # cannot be reached, which says nothing about the project; 1 when a step of the project failed.
 set -euo pipefail
@@ -18,6 +28,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 suite=bookworm
 cache="${HAMCAM_FRESH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hamcam-fresh}"
 cores="${HAMCAM_FRESH_CORES:-2}"
+gate="${HAMCAM_FRESH_GATE:-}"
+result="${HAMCAM_FRESH_RESULT:-}"
+[ -z "$result" ] || : >"$result"
 
 say() { echo "fresh-machine: $*"; }
 fail() {
@@ -95,6 +108,7 @@ mirror_down() {
     say "WARNING: the package mirror $mirror cannot be reached ($1)." >&2
     say "WARNING: the fresh-machine check did NOT run; this is not a failure of the project." >&2
     echo "########################################################################" >&2
+    [ -z "$result" ] || echo mirror-down >>"$result"
     exit 0
 }
 
@@ -157,7 +171,8 @@ step() {
     rc=$?
     set -e
     if [ "$rc" -eq 0 ]; then
-        timings+=("$(printf '%-10s %4d s' "$name" $((SECONDS - start)))")
+        timings+=("$(printf '%-11s %4d s' "$name" $((SECONDS - start)))")
+        [ -z "$result" ] || echo "$name" >>"$result"
         return 0
     fi
     if [ "$kind" = fetches ] && ! mirror_reachable; then
@@ -236,7 +251,8 @@ cpus="$(allowed_cpus | head -n "$cores" | paste -sd, -)"
 [ -n "$cpus" ] || cpus=0
 
 # The newcomer's shell: root, a clean environment, the build held to $cores cores. The sanitizer
-# pass and the fuzzers already ran on the host; here the point is the set-up, so they are left out.
+# pass, the fuzzers and the benchmarks run on the host; here the point is the set-up and the plain
+# pass, so they are left out.
 # Node reads its own certificate list, not the system's: it is pointed at this machine's bundle.
 trust=()
 if [ -f "$chroot_dir/etc/ssl/host-ca-certificates.crt" ]; then
@@ -245,10 +261,31 @@ fi
 inside() {
     taskset -c "$cpus" chroot "$chroot_dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${trust[@]}" \
-        HAMCAM_SKIP_SANITIZERS=1 HAMCAM_SKIP_FUZZ=1 /bin/bash -c "cd /root/hamcam && $1"
+        HAMCAM_SKIP_SANITIZERS=1 HAMCAM_SKIP_FUZZ=1 HAMCAM_SKIP_BENCH=1 \
+        /bin/bash -c "cd /root/hamcam && $1"
 }
+web=1
+[ "${HAMCAM_FRESH_SKIP_WEB:-0}" != 1 ] || web=0
+
+# Packages: the newcomer's, installed; the browser build's only fetched for now, so that the tests
+# below see what a newcomer has and no more.
 install_deps() { inside "bash scripts/install-deps.sh"; }
 step install fetches install_deps
+if [ "$web" -eq 1 ]; then
+    fetch_web() { inside "bash scripts/install-deps.sh --web --download-only"; }
+    step web-fetch fetches fetch_web
+fi
+
+# Up to here the machine was made; the building starts when the caller says so.
+wait_for_gate() {
+    say "waiting for $gate before building ..."
+    while [ ! -e "$gate" ]; do sleep 2; done
+}
+if [ -n "$gate" ]; then
+    step wait local wait_for_gate
+fi
+
+# The newcomer's two commands: the tests (the plain pass), then the game's headless demo.
 step test local inside "bash scripts/test.sh"
 step demo local inside "bash scripts/play.sh"
 
@@ -272,7 +309,7 @@ step package fetches inside "bash scripts/package-check.sh"
 # packages, the page, and the page's test in headless Chromium. The libraries' prefix is kept in
 # the check's cache between runs (the script keys it by the packages' versions, so a changed
 # package or recipe builds it anew); HAMCAM_FRESH_SKIP_WEB=1 leaves the browser build out.
-if [ "${HAMCAM_FRESH_SKIP_WEB:-0}" != 1 ]; then
+if [ "$web" -eq 1 ]; then
     mkdir -p "$cache/web-prefix"
     mount_in /root/.cache/hamcam-web --bind "$cache/web-prefix"
     install_web() { inside "bash scripts/install-deps.sh --web"; }

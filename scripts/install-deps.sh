@@ -5,8 +5,22 @@
 # Tcl's tclConfig.sh), Chromium and node. With --package, the tools that make and check the Debian
 # package (scripts/make-package.sh, scripts/package-check.sh). With --assets, the tools of the
 # asset generator (tools/generate_assets.sh) and of the contact sheet (scripts/contact-sheet.sh):
-# Pillow for the system's python3, sox with its formats and the M+ fonts.
+# Pillow for the system's python3, sox with its formats and the M+ fonts. With --download-only
+# (after any of those, or alone), the missing packages are only fetched into apt's cache (the
+# fresh-machine check fetches early what it installs later).
 set -euo pipefail
+
+set=base
+download=()
+for arg in "$@"; do
+  case "$arg" in
+    --web) set=web ;;
+    --assets) set=assets ;;
+    --package) set=package ;;
+    --download-only) download=(--download-only) ;;
+    *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format git
@@ -17,16 +31,16 @@ packages=(
   clang libclang-rt-14-dev
   fonts-mplus
 )
-if [ "${1:-}" = "--web" ]; then
+if [ "$set" = web ]; then
   packages=(
     emscripten cmake ninja-build pkg-config dpkg-dev xz-utils build-essential tcl8.6 tcl8.6-dev
     chromium nodejs python3 fonts-mplus
   )
   # A node from elsewhere brings its own npm, which Debian's npm package would clash with.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
-elif [ "${1:-}" = "--assets" ]; then
+elif [ "$set" = assets ]; then
   packages=(python3 python3-pil sox libsox-fmt-all fonts-mplus)
-elif [ "${1:-}" = "--package" ]; then
+elif [ "$set" = package ]; then
   packages=(dpkg-dev lintian desktop-file-utils appstream)
 fi
 
@@ -43,4 +57,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
-apt-get install -y --no-install-recommends "${missing[@]}"
+apt-get install -y --no-install-recommends "${download[@]}" "${missing[@]}"

@@ -10,10 +10,13 @@ build="${HAMCAM_BUILD_DIR:-$root/build}"
 
 bash "$root/scripts/install-deps.sh"
 # Only the runner is built: a half-finished test elsewhere must not keep the game from starting.
+# A folder configured already is kept as it is; a new one gets test.sh's configuration, so that
+# the tests later build only what the game did not need.
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
-  cmake -S "$root" -B "$build" -G Ninja
+  HAMCAM_BUILD_DIR="$build" bash "$root/scripts/build.sh" --target hamcam
+else
+  cmake --build "$build" --target hamcam -j"${HAMCAM_JOBS:-$(nproc)}"
 fi
-cmake --build "$build" --target hamcam -j"${HAMCAM_JOBS:-$(nproc)}"
 
 hamcam="$build/desktop/hamcam"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,15 @@ protected:
         const std::string out = (dir_ / "out.txt").string();
         const pid_t child = fork();
         if (child == 0) {
+            // A parent started with `cmd &` or nohup ignores SIGINT (or blocks it), and the game
+            // would inherit that: the signals under test reach it as a terminal's would.
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+            sigset_t signals;
+            sigemptyset(&signals);
+            sigaddset(&signals, SIGINT);
+            sigaddset(&signals, SIGTERM);
+            sigprocmask(SIG_UNBLOCK, &signals, nullptr);
             std::freopen(out.c_str(), "w", stdout);
             std::freopen(out.c_str(), "a", stderr);
             execl(runner.c_str(), runner.c_str(), "--headless", "--no-java", "--store",
