@@ -317,16 +317,7 @@ void RendererImpl::drawScreenFrame() {
         applyClip();
         return;
     }
-    if (screen.clearPending) {
-        SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b, screen.clear.a);
-        SDL_RenderClear(sdl);
-        screen.clearPending = false;
-    }
-    for (const Batch& batch : screen.batches) {
-        SDL_RenderSetClipRect(sdl, &batch.clip.rect);
-        submit(batch, screen.quads.data() + batch.first);
-    }
+    drawStraight();
     screen.quads.clear();
     screen.batches.clear();
     applyClip();
@@ -426,6 +417,8 @@ void RendererImpl::dropCache() {
         cache.texture = nullptr;
     }
     cache.valid = false;
+    cache.keptRows = 0;
+    cache.calmFrames = 0;
     cache.drawn.clear();
     cache.drawnEpoch = cache.epoch - 1;
 }
@@ -503,10 +496,19 @@ bool RendererImpl::drawThroughCache() {
     cache.bars = screen.bars;
     cache.viewport = viewportRect;
     const long long screenArea = static_cast<long long>(w) * h;
-    // Most of the screen changing (a fade, a scroll): drawing it twice would cost more than
-    // drawing it once on the screen, and the kept copy falls behind until things settle.
-    if (area * 2 > screenArea) {
+    // A third of the screen changing or more (a fade, a scroll): copying the screen in and out
+    // would cost more than it saves; the kept copy falls behind until things settle.
+    if (!comparable || area * 3 > screenArea) {
         cache.valid = false;
+        cache.calmFrames = 0;
+        cache.keptRows = 0;
+        return false;
+    }
+    // Copying the screen back waits until it has been calm for a while, so that it never lands
+    // on the first, heaviest frames of a new screen.
+    constexpr int kCalmBeforeKeeping = 20;
+    constexpr int kKeepingFrames = 4;
+    if (!cache.valid && ++cache.calmFrames < kCalmBeforeKeeping) {
         return false;
     }
     if (cache.texture == nullptr || cache.width != w || cache.height != h) {
@@ -514,7 +516,7 @@ bool RendererImpl::drawThroughCache() {
             SDL_DestroyTexture(cache.texture);
         }
         cache.texture =
-            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         cache.valid = false;
         if (cache.texture == nullptr) {
             engine::log("renderer: no frame cache (%dx%d): %s", w, h, SDL_GetError());
@@ -528,73 +530,114 @@ bool RendererImpl::drawThroughCache() {
         cache.height = h;
     }
     if (!cache.valid) {
-        damage.assign(1, whole);
-        area = screenArea;
-    }
-    cache.valid = true;
-    cache.damagedPixels = area;
-    if (!damage.empty()) {
-        // The copy is drawn upside down: GL then rasterises every quad in the same window
-        // coordinates as on the screen (a target's rows run the other way), so edges that fall
-        // on pixel centres fill the same pixels; it is copied back flipped.
-        const float mirror = static_cast<float>(h);
-        const auto flipped = [h](SDL_Rect r) { return SDL_Rect{r.x, h - r.y - r.h, r.w, r.h}; };
-        SDL_SetRenderTarget(sdl, cache.texture);
-        std::vector<Quad>& picked = quads; // empty after flush: scratch for one batch
+        // The copy is made a band of rows a frame (one large read-back would be a frame's
+        // worth of work); what changed in the rows already kept is kept again.
+        drawStraight();
+        bool kept = true;
         for (const SDL_Rect& r : damage) {
-            const SDL_Rect mirrored = flipped(r);
-            // First what beginFrame left in these pixels: bars, or the pending clear.
-            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-            if (screen.bars) {
-                SDL_RenderSetClipRect(sdl, &mirrored);
-                SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-                SDL_RenderFillRect(sdl, &mirrored);
-                SDL_Rect inside{0, 0, 0, 0};
-                if (SDL_IntersectRect(&r, &viewportRect, &inside) == SDL_TRUE) {
-                    inside = flipped(inside);
-                    SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b,
-                                           screen.clear.a);
-                    SDL_RenderFillRect(sdl, &inside);
-                }
-            } else if (screen.clearPending) {
-                SDL_RenderSetClipRect(sdl, &mirrored);
-                SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b,
-                                       screen.clear.a);
-                SDL_RenderFillRect(sdl, &mirrored);
-            }
-            for (const Batch& batch : screen.batches) {
-                SDL_Rect clip{0, 0, 0, 0};
-                if (SDL_IntersectRect(&batch.clip.rect, &r, &clip) == SDL_FALSE) {
-                    continue;
-                }
-                const DrawnQuad* drawn = cache.drawn.data() + batch.first;
-                picked.clear();
-                for (std::size_t i = 0; i < batch.count; ++i) {
-                    const SDL_Rect box = boxOf(drawn[i]);
-                    if (SDL_HasIntersection(&box, &r) == SDL_TRUE) {
-                        Quad quad = drawn[i].quad;
-                        for (SDL_FPoint& p : quad.pixels) {
-                            p.y = mirror - p.y;
-                        }
-                        picked.push_back(quad);
-                    }
-                }
-                if (picked.empty()) {
-                    continue;
-                }
-                clip = flipped(clip);
-                SDL_RenderSetClipRect(sdl, &clip);
-                Batch part = batch;
-                part.count = picked.size();
-                const bool solid = drawn[0].solid;
-                submit(part, picked.data(), &solid);
+            SDL_Rect done{0, 0, w, cache.keptRows};
+            SDL_Rect again{0, 0, 0, 0};
+            if (SDL_IntersectRect(&r, &done, &again) == SDL_TRUE) {
+                kept = kept && keep(again);
             }
         }
-        picked.clear();
-        SDL_SetRenderTarget(sdl, nullptr);
+        const int band = std::min(h - cache.keptRows, (h + kKeepingFrames - 1) / kKeepingFrames);
+        kept = kept && keep(SDL_Rect{0, cache.keptRows, w, band});
+        cache.keptRows += band;
+        if (!kept) {
+            cache.keptRows = 0;
+            cache.calmFrames = 0;
+        }
+        cache.valid = cache.keptRows >= h;
+        cache.damagedPixels = -1;
+        return true;
     }
+    cache.damagedPixels = area;
+    // The kept screen, then every changed rectangle drawn again on it as the whole frame would
+    // draw there: the screen's own rasteriser fills every pixel, so nothing can differ.
     SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_RenderCopyEx(sdl, cache.texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    SDL_RenderCopy(sdl, cache.texture, nullptr, nullptr);
+    const SDL_Rect viewportArea = viewportRect;
+    std::vector<Quad>& picked = quads; // empty after flush: scratch for one batch
+    for (const SDL_Rect& r : damage) {
+        // First what beginFrame left in these pixels: bars, or the pending clear.
+        SDL_RenderSetClipRect(sdl, &r);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        if (screen.bars) {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderFillRect(sdl, &r);
+            SDL_Rect inside{0, 0, 0, 0};
+            if (SDL_IntersectRect(&r, &viewportArea, &inside) == SDL_TRUE) {
+                SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b,
+                                       screen.clear.a);
+                SDL_RenderFillRect(sdl, &inside);
+            }
+        } else if (screen.clearPending) {
+            SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b,
+                                   screen.clear.a);
+            SDL_RenderFillRect(sdl, &r);
+        }
+        for (const Batch& batch : screen.batches) {
+            SDL_Rect clip{0, 0, 0, 0};
+            if (SDL_IntersectRect(&batch.clip.rect, &r, &clip) == SDL_FALSE) {
+                continue;
+            }
+            const DrawnQuad* drawn = cache.drawn.data() + batch.first;
+            picked.clear();
+            for (std::size_t i = 0; i < batch.count; ++i) {
+                const SDL_Rect box = boxOf(drawn[i]);
+                if (SDL_HasIntersection(&box, &r) == SDL_TRUE) {
+                    picked.push_back(drawn[i].quad);
+                }
+            }
+            if (picked.empty()) {
+                continue;
+            }
+            SDL_RenderSetClipRect(sdl, &clip);
+            Batch part = batch;
+            part.count = picked.size();
+            const bool solid = drawn[0].solid;
+            submit(part, picked.data(), &solid);
+        }
+    }
+    picked.clear();
+    for (const SDL_Rect& r : damage) {
+        if (!keep(r)) {
+            cache.valid = false;
+            cache.keptRows = 0;
+            break;
+        }
+    }
+    return true;
+}
+
+void RendererImpl::drawStraight() {
+    if (screen.clearPending) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b, screen.clear.a);
+        SDL_RenderClear(sdl);
+        screen.clearPending = false;
+    }
+    for (const Batch& batch : screen.batches) {
+        SDL_RenderSetClipRect(sdl, &batch.clip.rect);
+        submit(batch, screen.quads.data() + batch.first);
+    }
+}
+
+bool RendererImpl::keep(const SDL_Rect& rect) {
+    SDL_Rect area{0, 0, 0, 0};
+    const SDL_Rect whole{0, 0, cache.width, cache.height};
+    if (SDL_IntersectRect(&rect, &whole, &area) == SDL_FALSE) {
+        return true;
+    }
+    cache.pixels.resize(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
+    const int pitch = area.w * 4;
+    if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, cache.pixels.data(), pitch) !=
+            0 ||
+        SDL_UpdateTexture(cache.texture, &area, cache.pixels.data(), pitch) != 0) {
+        engine::log("renderer: frame cache: cannot keep the screen: %s", SDL_GetError());
+        return false;
+    }
     return true;
 }
 

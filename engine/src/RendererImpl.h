@@ -63,16 +63,19 @@ struct DrawnQuad {
     bool solid = false; // drawn unblended
 };
 
-// Draw what changed: the screen frame is drawn into a texture that keeps it, and each frame only
-// the pixels under quads that differ from the previous frame's are drawn again there before the
-// texture is copied to the screen. Only with an accelerated renderer: SDL's software scaler
-// samples a clipped stretch differently, and software fill is what headless runs measure.
+// Draw what changed: a texture keeps what the screen showed, and a frame copies it to the screen
+// and draws again only the rectangles under quads that differ from the previous frame's, then
+// copies those rectangles back. Only with an accelerated renderer: SDL's software scaler samples
+// a clipped stretch differently. (Drawing into a render target instead would not do: GL fills
+// a target's pixels on edges by the other rule, its rows running the other way.)
 struct FrameCache {
     bool on = false;
     SDL_Texture* texture = nullptr; // the last frame's screen, output-sized
     int width = 0;
     int height = 0;
     bool valid = false;
+    int calmFrames = 0; // frames in a row that changed little, while the copy is not valid
+    int keptRows = 0;   // rows from the top the copy already holds, while it is not valid
     // The previous frame's first part, and the output size it had.
     std::vector<DrawnQuad> drawn;
     int drawnWidth = 0;
@@ -88,6 +91,7 @@ struct FrameCache {
     std::uint64_t drawnEpoch = 0;
     std::vector<DrawnQuad> scratch;
     std::vector<SDL_Rect> damage;
+    std::vector<Uint32> pixels; // scratch for copying the screen back
     long long damagedPixels = 0;
 };
 
@@ -129,6 +133,10 @@ struct RendererImpl {
     bool batchSolid(const Batch& batch, const Quad* batchQuads) const;
     // The screen frame through the frame cache; false when the cache cannot be used.
     bool drawThroughCache();
+    // The screen frame's clear and batches, on the screen as they are.
+    void drawStraight();
+    // Copies a rectangle of the screen into the frame cache; false when it cannot.
+    bool keep(const SDL_Rect& rect);
     void dropCache();
     // Whether the quad, drawn on the screen, hides every pixel of `area`.
     bool covers(const Quad& quad, bool textured, bool opaqueTexture, const ClipRect& area) const;

@@ -92,10 +92,9 @@ void fillTarget(engine::Renderer& r, engine::Texture2D* target, Color4B colour) 
 
 // What a frame costs through the cache.
 enum class Cost {
-    Nothing,  // the copy is shown as it is
-    Part,     // less than half the screen drawn again into the copy
-    Straight, // most of the screen changed: drawn on the screen, the copy left behind
-    WholeCopy // the copy drawn again whole (after a straight frame)
+    Nothing, // the copy is shown as it is
+    Part,    // less than half the screen drawn again into the copy
+    Straight // much of the screen changed: drawn on the screen, the copy made again later
 };
 
 struct Step {
@@ -107,7 +106,6 @@ struct Step {
 const std::vector<Step>& steps() {
     static const std::vector<Step> table = {
         {"first frame", [](engine::Renderer&, Screen&) {}, Cost::Straight},
-        {"at rest: the copy is made", [](engine::Renderer&, Screen&) {}, Cost::WholeCopy},
         {"at rest", [](engine::Renderer&, Screen&) {}, Cost::Nothing},
         {"a picture moves by a fraction of a point",
          [](engine::Renderer&, Screen& s) { s.mover->setPosition(13.6f, 15.25f); }, Cost::Part},
@@ -145,13 +143,11 @@ const std::vector<Step>& steps() {
              fillTarget(r, s.target, Color4B{200, 30, 90, 200});
          },
          Cost::Straight},
-        {"at rest after it", [](engine::Renderer&, Screen&) {}, Cost::WholeCopy},
         {"the clear colour changes",
          [](engine::Renderer&, Screen& s) {
              s.clear = Color4B{0, 70, 0, 255};
          },
          Cost::Straight},
-        {"at rest after that", [](engine::Renderer&, Screen&) {}, Cost::WholeCopy},
         {"at rest again", [](engine::Renderer&, Screen&) {}, Cost::Nothing},
     };
     return table;
@@ -172,6 +168,22 @@ protected:
         return f;
     }
 
+    // Frames at rest until the copy is made again, each one as drawing everything shows it.
+    void settle(const char* after) {
+        for (int frame = 0; frame < 60; ++frame) {
+            window_->setFrameCache(true);
+            const Frame cached = draw(*screen_);
+            window_->setFrameCache(false);
+            const Frame plain = draw(*screen_);
+            EXPECT_TRUE(cached.rgba == plain.rgba)
+                << "frame " << frame << " at rest after " << after << ": the pixels differ";
+            if (cached.redrawn == 0) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "the copy is not made again after " << after;
+    }
+
     // Every step drawn through the cache and then without it, on the same window.
     void checkSteps(engine::Size pixels, engine::Size design) {
         std::string why;
@@ -181,6 +193,7 @@ protected:
         }
         window_->setDesignSize(design);
         Screen s = build(*window_, design);
+        screen_ = &s;
         fillTarget(*window_, s.target, Color4B{20, 200, 90, 255});
         const long long whole =
             static_cast<long long>(pixels.width) * static_cast<long long>(pixels.height);
@@ -203,14 +216,15 @@ protected:
             case Cost::Straight:
                 EXPECT_EQ(cached.redrawn, -1) << step.name;
                 break;
-            case Cost::WholeCopy:
-                EXPECT_EQ(cached.redrawn, whole) << step.name;
-                break;
+            }
+            if (step.cost == Cost::Straight) {
+                settle(step.name);
             }
         }
     }
 
     std::unique_ptr<engine::Renderer> window_;
+    const Screen* screen_ = nullptr;
 };
 
 TEST_F(FrameCacheTest, EveryFrameShowsThePixelsOfDrawingEverything) {

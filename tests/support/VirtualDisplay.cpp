@@ -2,6 +2,7 @@
 
 #include "engine/Renderer.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -42,6 +43,12 @@ bool startServer(std::string& why) {
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
+        // Quiet: it reports every display number it finds taken on the way to a free one.
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) {
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+        }
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x1024x24",
                "-nolisten", "tcp", static_cast<char*>(nullptr));
