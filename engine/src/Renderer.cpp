@@ -532,17 +532,18 @@ bool RendererImpl::drawThroughCache() {
     if (!cache.valid) {
         // The copy is made a band of rows a frame (one large read-back would be a frame's
         // worth of work); what changed in the rows already kept is kept again.
+        // One read-back a frame: each waits for the rasteriser to finish what came before.
         drawStraight();
-        bool kept = true;
+        const int band = std::min(h - cache.keptRows, (h + kKeepingFrames - 1) / kKeepingFrames);
+        SDL_Rect copied{0, cache.keptRows, w, band};
         for (const SDL_Rect& r : damage) {
             SDL_Rect done{0, 0, w, cache.keptRows};
             SDL_Rect again{0, 0, 0, 0};
             if (SDL_IntersectRect(&r, &done, &again) == SDL_TRUE) {
-                kept = kept && keep(again);
+                copied = unionOf(copied, again);
             }
         }
-        const int band = std::min(h - cache.keptRows, (h + kKeepingFrames - 1) / kKeepingFrames);
-        kept = kept && keep(SDL_Rect{0, cache.keptRows, w, band});
+        const bool kept = keep(copied);
         cache.keptRows += band;
         if (!kept) {
             cache.keptRows = 0;
@@ -601,11 +602,16 @@ bool RendererImpl::drawThroughCache() {
         }
     }
     picked.clear();
-    for (const SDL_Rect& r : damage) {
-        if (!keep(r)) {
+    // One read-back a frame, of the box around every changed rectangle: each read-back waits
+    // for the rasteriser to finish what came before, which costs more than the extra pixels.
+    if (!damage.empty()) {
+        SDL_Rect copied = damage.front();
+        for (const SDL_Rect& r : damage) {
+            copied = unionOf(copied, r);
+        }
+        if (!keep(copied)) {
             cache.valid = false;
             cache.keptRows = 0;
-            break;
         }
     }
     return true;
