@@ -10,13 +10,12 @@ root="$(dirname "$here")"
 build="$(cd "${1:-$root/build}" && pwd)"
 rounds="${2:-2}"
 work="$(mktemp -d)"
-echo "work: $work" >&2
 trap 'kill "$xvfb" 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 640x960x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 640x960x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-sleep 1
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(cat "$work/display")"
 export DISPLAY="$display"
 cd "$work"
 ticks=$(getconf CLK_TCK)

@@ -10,8 +10,7 @@ build="$(cd "${1:-$root/build}" && pwd)"
 runs="${2:-3}"
 work="$(mktemp -d)"
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb :$((190 + RANDOM % 100)) -screen 0 640x960x24 -nolisten tcp -displayfd 3 3>"$work/display" \
-    >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 640x960x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"

@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace hamcam::test {
 
 namespace {
@@ -90,6 +94,12 @@ std::unique_ptr<engine::Renderer> openVirtualWindow(engine::Size pixels, std::st
         why = std::string("SDL_VIDEODRIVER is ") + driver;
         return nullptr;
     }
+#if defined(__SANITIZE_ADDRESS__)
+    // X, D-Bus and Mesa's compiled fill code keep allocations to the end that the leak checker
+    // would report; a window test's process leaves leaks unchecked from here on (memory errors
+    // are still caught).
+    __lsan_disable();
+#endif
     auto renderer = engine::Renderer::create(engine::Renderer::Backend::Window, pixels, "test");
     if (renderer == nullptr) {
         why = "no window on the virtual display (the log says why)";
