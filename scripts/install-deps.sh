@@ -30,6 +30,8 @@ packages=(
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
   fonts-mplus
+  # A virtual display and Mesa's software GL: the window renderer's tests and bench/idle_cpu.sh.
+  xvfb libgl1-mesa-dri
 )
 if [ "$set" = web ]; then
   packages=(

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 
@@ -45,6 +47,10 @@ RendererImpl::~RendererImpl() {
     }
     uploads.clear();
     targets.clear();
+    if (cache.texture != nullptr) {
+        SDL_DestroyTexture(cache.texture);
+        cache.texture = nullptr;
+    }
     if (sdl != nullptr) {
         SDL_DestroyRenderer(sdl);
     }
@@ -56,6 +62,13 @@ RendererImpl::~RendererImpl() {
     }
     if (videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void RendererImpl::forget(TextureData* data) {
+    uploads.erase(data);
+    if (cache.uses.count(data->texture) != 0) {
+        ++cache.epoch;
     }
 }
 
@@ -200,7 +213,15 @@ bool RendererImpl::covers(const Quad& quad, bool textured, bool opaqueTexture,
            maxY > static_cast<float>(r.y + r.h) - kInside;
 }
 
-void RendererImpl::submit(const Batch& batch, const Quad* batchQuads) {
+bool RendererImpl::batchSolid(const Batch& batch, const Quad* batchQuads) const {
+    bool solid = saveFill && (batch.texture == nullptr || batch.opaqueTexture);
+    for (std::size_t q = 0; solid && q < batch.count; ++q) {
+        solid = batchQuads[q].color.a == 255;
+    }
+    return solid;
+}
+
+void RendererImpl::submit(const Batch& batch, const Quad* batchQuads, const bool* forceSolid) {
     // An opaque quad at full alpha gives the same pixels blended or not; unblended it costs a
     // plain copy instead of a read, mix and write of every pixel.
     const bool opaqueSource = saveFill && (batch.texture == nullptr || batch.opaqueTexture);
@@ -222,19 +243,17 @@ void RendererImpl::submit(const Batch& batch, const Quad* batchQuads) {
             drawQuadInSoftware(sdl, batch.texture, batchQuads[i], vertices);
         }
     } else {
-        bool solid = opaqueSource;
         vertices.clear();
         const float tw = batch.textureSize.width > 0 ? batch.textureSize.width : 1;
         const float th = batch.textureSize.height > 0 ? batch.textureSize.height : 1;
         for (std::size_t q = 0; q < batch.count; ++q) {
             const Quad& quad = batchQuads[q];
-            solid = solid && quad.color.a == 255;
             for (int i : {0, 1, 2, 0, 2, 3}) {
                 const SDL_FPoint uv{quad.texels[i].x / tw, quad.texels[i].y / th};
                 vertices.push_back(SDL_Vertex{quad.pixels[i], quad.color, uv});
             }
         }
-        setBlend(solid);
+        setBlend(forceSolid != nullptr ? *forceSolid : batchSolid(batch, batchQuads));
         SDL_RenderGeometry(sdl, batch.texture, vertices.data(), static_cast<int>(vertices.size()),
                            nullptr, 0);
     }
@@ -287,6 +306,318 @@ void RendererImpl::drawScreenFrame() {
     if (!targets.empty()) {
         return;
     }
+    const bool first = screen.open && !screen.drawnOnce;
+    if (screen.open) {
+        screen.drawnOnce = true;
+    }
+    if (first && cache.on && drawThroughCache()) {
+        screen.clearPending = false;
+        screen.quads.clear();
+        screen.batches.clear();
+        applyClip();
+        return;
+    }
+    drawStraight();
+    screen.quads.clear();
+    screen.batches.clear();
+    applyClip();
+}
+
+namespace {
+
+bool same(const SDL_FPoint& a, const SDL_FPoint& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+bool same(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool same(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool same(const DrawnQuad& a, const DrawnQuad& b) {
+    if (a.texture != b.texture || a.solid != b.solid || !same(a.clip, b.clip) ||
+        !same(a.quad.color, b.quad.color)) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!same(a.quad.pixels[i], b.quad.pixels[i]) ||
+            !same(a.quad.texels[i], b.quad.texels[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The pixels a quad can touch, with a pixel to spare for filtering, inside its clip.
+SDL_Rect boxOf(const DrawnQuad& d) {
+    const SDL_FPoint* p = d.quad.pixels;
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, p[i].x);
+        maxX = std::max(maxX, p[i].x);
+        minY = std::min(minY, p[i].y);
+        maxY = std::max(maxY, p[i].y);
+    }
+    if (!(minX <= maxX && minY <= maxY)) {
+        return d.clip; // not a number somewhere: the whole clip
+    }
+    const float limit = 1 << 24;
+    const auto edge = [&](float v) { return static_cast<int>(std::clamp(v, -limit, limit)); };
+    const int left = edge(std::floor(minX)) - 1;
+    const int top = edge(std::floor(minY)) - 1;
+    const SDL_Rect box{left, top, edge(std::ceil(maxX)) + 1 - left,
+                       edge(std::ceil(maxY)) + 1 - top};
+    SDL_Rect out{0, 0, 0, 0};
+    if (SDL_IntersectRect(&box, &d.clip, &out) == SDL_FALSE) {
+        return SDL_Rect{0, 0, 0, 0};
+    }
+    return out;
+}
+
+SDL_Rect unionOf(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
+// Adds a rectangle to a set of disjoint ones, joining those it overlaps; past a few rectangles
+// one box holds them all (fewer passes over the quads).
+void addDamage(std::vector<SDL_Rect>& damage, SDL_Rect rect) {
+    if (rect.w <= 0 || rect.h <= 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < damage.size();) {
+        if (SDL_HasIntersection(&damage[i], &rect) == SDL_TRUE) {
+            rect = unionOf(damage[i], rect);
+            damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    damage.push_back(rect);
+    constexpr std::size_t kMostRects = 8;
+    if (damage.size() > kMostRects) {
+        SDL_Rect all = damage.front();
+        for (const SDL_Rect& r : damage) {
+            all = unionOf(all, r);
+        }
+        damage.assign(1, all);
+    }
+}
+
+} // namespace
+
+void RendererImpl::dropCache() {
+    if (cache.texture != nullptr) {
+        SDL_DestroyTexture(cache.texture);
+        cache.texture = nullptr;
+    }
+    cache.valid = false;
+    cache.keptRows = 0;
+    cache.calmFrames = 0;
+    cache.drawn.clear();
+    cache.drawnEpoch = cache.epoch - 1;
+}
+
+bool RendererImpl::drawThroughCache() {
+    const int w = static_cast<int>(output.width);
+    const int h = static_cast<int>(output.height);
+    if (w <= 0 || h <= 0) {
+        return false;
+    }
+    std::vector<DrawnQuad>& now = cache.scratch;
+    now.clear();
+    for (const Batch& batch : screen.batches) {
+        const Quad* q = screen.quads.data() + batch.first;
+        const bool solid = batchSolid(batch, q);
+        for (std::size_t i = 0; i < batch.count; ++i) {
+            now.push_back(DrawnQuad{q[i], batch.texture, batch.clip.rect, solid});
+        }
+    }
+    const SDL_Rect viewportRect = screenClips.front().rect;
+    // What decides the pixels besides the quads: the size, the clear and the bars.
+    const bool comparable = cache.drawnEpoch == cache.epoch && cache.drawnWidth == w &&
+                            cache.drawnHeight == h && cache.clearPending == screen.clearPending &&
+                            same(cache.clear, screen.clear) && cache.bars == screen.bars &&
+                            same(cache.viewport, viewportRect);
+    std::vector<SDL_Rect>& damage = cache.damage;
+    damage.clear();
+    const SDL_Rect whole{0, 0, w, h};
+    if (!comparable) {
+        damage.push_back(whole);
+    } else if (now.size() == cache.drawn.size()) {
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (!same(now[i], cache.drawn[i])) {
+                addDamage(damage, boxOf(now[i]));
+                addDamage(damage, boxOf(cache.drawn[i]));
+            }
+        }
+    } else {
+        // Something came or went: what lies between the equal start and the equal end changed.
+        const std::size_t n = now.size();
+        const std::size_t m = cache.drawn.size();
+        std::size_t head = 0;
+        while (head < n && head < m && same(now[head], cache.drawn[head])) {
+            ++head;
+        }
+        std::size_t tail = 0;
+        while (tail < n - head && tail < m - head &&
+               same(now[n - 1 - tail], cache.drawn[m - 1 - tail])) {
+            ++tail;
+        }
+        for (std::size_t i = head; i < n - tail; ++i) {
+            addDamage(damage, boxOf(now[i]));
+        }
+        for (std::size_t i = head; i < m - tail; ++i) {
+            addDamage(damage, boxOf(cache.drawn[i]));
+        }
+    }
+    long long area = 0;
+    for (const SDL_Rect& r : damage) {
+        SDL_Rect in{0, 0, 0, 0};
+        if (SDL_IntersectRect(&r, &whole, &in) == SDL_TRUE) {
+            area += static_cast<long long>(in.w) * in.h;
+        }
+    }
+    cache.drawn.swap(now);
+    cache.drawnEpoch = cache.epoch;
+    cache.drawnWidth = w;
+    cache.drawnHeight = h;
+    cache.uses.clear();
+    for (const DrawnQuad& d : cache.drawn) {
+        cache.uses.insert(d.texture);
+    }
+    cache.clearPending = screen.clearPending;
+    cache.clear = screen.clear;
+    cache.bars = screen.bars;
+    cache.viewport = viewportRect;
+    const long long screenArea = static_cast<long long>(w) * h;
+    // A third of the screen changing or more (a fade, a scroll): copying the screen in and out
+    // would cost more than it saves; the kept copy falls behind until things settle.
+    if (!comparable || area * 3 > screenArea) {
+        cache.valid = false;
+        cache.calmFrames = 0;
+        cache.keptRows = 0;
+        return false;
+    }
+    // Copying the screen back waits until it has been calm for a while, so that it never lands
+    // on the first, heaviest frames of a new screen.
+    constexpr int kCalmBeforeKeeping = 20;
+    constexpr int kKeepingFrames = 4;
+    if (!cache.valid && ++cache.calmFrames < kCalmBeforeKeeping) {
+        return false;
+    }
+    if (cache.texture == nullptr || cache.width != w || cache.height != h) {
+        if (cache.texture != nullptr) {
+            SDL_DestroyTexture(cache.texture);
+        }
+        cache.texture =
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        cache.valid = false;
+        if (cache.texture == nullptr) {
+            engine::log("renderer: no frame cache (%dx%d): %s", w, h, SDL_GetError());
+            cache.on = false;
+            cache.drawn.clear();
+            return false;
+        }
+        SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeNearest);
+        cache.width = w;
+        cache.height = h;
+    }
+    if (!cache.valid) {
+        // The copy is made a band of rows a frame (one large read-back would be a frame's
+        // worth of work); what changed in the rows already kept is kept again.
+        // One read-back a frame: each waits for the rasteriser to finish what came before.
+        drawStraight();
+        const int band = std::min(h - cache.keptRows, (h + kKeepingFrames - 1) / kKeepingFrames);
+        SDL_Rect copied{0, cache.keptRows, w, band};
+        for (const SDL_Rect& r : damage) {
+            SDL_Rect done{0, 0, w, cache.keptRows};
+            SDL_Rect again{0, 0, 0, 0};
+            if (SDL_IntersectRect(&r, &done, &again) == SDL_TRUE) {
+                copied = unionOf(copied, again);
+            }
+        }
+        const bool kept = keep(copied);
+        cache.keptRows += band;
+        if (!kept) {
+            cache.keptRows = 0;
+            cache.calmFrames = 0;
+        }
+        cache.valid = cache.keptRows >= h;
+        cache.damagedPixels = -1;
+        return true;
+    }
+    cache.damagedPixels = area;
+    // The kept screen, then every changed rectangle drawn again on it as the whole frame would
+    // draw there: the screen's own rasteriser fills every pixel, so nothing can differ.
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_RenderCopy(sdl, cache.texture, nullptr, nullptr);
+    const SDL_Rect viewportArea = viewportRect;
+    std::vector<Quad>& picked = quads; // empty after flush: scratch for one batch
+    for (const SDL_Rect& r : damage) {
+        // First what beginFrame left in these pixels: bars, or the pending clear.
+        SDL_RenderSetClipRect(sdl, &r);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        if (screen.bars) {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderFillRect(sdl, &r);
+            SDL_Rect inside{0, 0, 0, 0};
+            if (SDL_IntersectRect(&r, &viewportArea, &inside) == SDL_TRUE) {
+                SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b,
+                                       screen.clear.a);
+                SDL_RenderFillRect(sdl, &inside);
+            }
+        } else if (screen.clearPending) {
+            SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b,
+                                   screen.clear.a);
+            SDL_RenderFillRect(sdl, &r);
+        }
+        for (const Batch& batch : screen.batches) {
+            SDL_Rect clip{0, 0, 0, 0};
+            if (SDL_IntersectRect(&batch.clip.rect, &r, &clip) == SDL_FALSE) {
+                continue;
+            }
+            const DrawnQuad* drawn = cache.drawn.data() + batch.first;
+            picked.clear();
+            for (std::size_t i = 0; i < batch.count; ++i) {
+                const SDL_Rect box = boxOf(drawn[i]);
+                if (SDL_HasIntersection(&box, &r) == SDL_TRUE) {
+                    picked.push_back(drawn[i].quad);
+                }
+            }
+            if (picked.empty()) {
+                continue;
+            }
+            SDL_RenderSetClipRect(sdl, &clip);
+            Batch part = batch;
+            part.count = picked.size();
+            const bool solid = drawn[0].solid;
+            submit(part, picked.data(), &solid);
+        }
+    }
+    picked.clear();
+    // One read-back a frame, of the box around every changed rectangle: each read-back waits
+    // for the rasteriser to finish what came before, which costs more than the extra pixels.
+    if (!damage.empty()) {
+        SDL_Rect copied = damage.front();
+        for (const SDL_Rect& r : damage) {
+            copied = unionOf(copied, r);
+        }
+        if (!keep(copied)) {
+            cache.valid = false;
+            cache.keptRows = 0;
+        }
+    }
+    return true;
+}
+
+void RendererImpl::drawStraight() {
     if (screen.clearPending) {
         SDL_RenderSetClipRect(sdl, nullptr);
         SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b, screen.clear.a);
@@ -297,9 +628,23 @@ void RendererImpl::drawScreenFrame() {
         SDL_RenderSetClipRect(sdl, &batch.clip.rect);
         submit(batch, screen.quads.data() + batch.first);
     }
-    screen.quads.clear();
-    screen.batches.clear();
-    applyClip();
+}
+
+bool RendererImpl::keep(const SDL_Rect& rect) {
+    SDL_Rect area{0, 0, 0, 0};
+    const SDL_Rect whole{0, 0, cache.width, cache.height};
+    if (SDL_IntersectRect(&rect, &whole, &area) == SDL_FALSE) {
+        return true;
+    }
+    cache.pixels.resize(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
+    const int pitch = area.w * 4;
+    if (SDL_RenderReadPixels(sdl, &area, SDL_PIXELFORMAT_ARGB8888, cache.pixels.data(), pitch) !=
+            0 ||
+        SDL_UpdateTexture(cache.texture, &area, cache.pixels.data(), pitch) != 0) {
+        engine::log("renderer: frame cache: cannot keep the screen: %s", SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 bool RendererImpl::outsideTarget(const Quad& quad) const {
@@ -419,6 +764,10 @@ std::unique_ptr<Renderer> Renderer::create(Backend backend, Size pixels, const s
     impl.softwareRaster =
         backend == Backend::Headless ||
         (SDL_GetRendererInfo(impl.sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    // HAMCAM_FRAME_CACHE=0 turns the frame cache off, to compare.
+    const char* cacheSetting = std::getenv("HAMCAM_FRAME_CACHE");
+    impl.cache.on =
+        !impl.softwareRaster && (cacheSetting == nullptr || std::string(cacheSetting) != "0");
     impl.refreshOutput();
     impl.resetScreenClips();
     impl.applyClip();
@@ -490,6 +839,9 @@ void Renderer::beginFrame(Color4B clear) {
     impl.screen.batches.clear();
     impl.screen.open = impl.saveFill;
     impl.screen.clearPending = false;
+    impl.screen.drawnOnce = false;
+    impl.screen.clear = SDL_Color{clear.r, clear.g, clear.b, clear.a};
+    impl.cache.damagedPixels = -1;
     impl.refreshOutput();
     SDL_RenderSetClipRect(impl.sdl, nullptr);
     impl.resetScreenClips();
@@ -500,10 +852,10 @@ void Renderer::beginFrame(Color4B clear) {
     const bool noBars = !area.empty && area.rect.x <= 0 && area.rect.y <= 0 &&
                         static_cast<float>(area.rect.x + area.rect.w) >= impl.output.width &&
                         static_cast<float>(area.rect.y + area.rect.h) >= impl.output.height;
+    impl.screen.bars = !noBars;
     if (noBars && impl.screen.open) {
         // Waits with the frame: a full-screen opaque picture makes it unnecessary.
         impl.screen.clearPending = true;
-        impl.screen.clear = SDL_Color{clear.r, clear.g, clear.b, clear.a};
     } else if (noBars) {
         SDL_SetRenderDrawColor(impl.sdl, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(impl.sdl);
@@ -540,6 +892,20 @@ void Renderer::setFillSaving(bool on) {
 
 bool Renderer::fillSaving() const {
     return impl_->saveFill;
+}
+
+void Renderer::setFrameCache(bool on) {
+    impl_->drawScreenFrame();
+    // Off keeps the copy and what it shows: nothing draws into it meanwhile, so it stays true.
+    impl_->cache.on = on && !impl_->softwareRaster;
+}
+
+bool Renderer::frameCache() const {
+    return impl_->cache.on;
+}
+
+long long Renderer::pixelsRedrawnThisFrame() const {
+    return impl_->cache.damagedPixels;
 }
 
 int Renderer::quadsSkippedThisFrame() const {
@@ -691,6 +1057,9 @@ void Renderer::beginTarget(Texture2D* target, bool clear, Color4B clearColor) {
     }
     // What the screen holds so far is drawn before the target is, in case it shows the target.
     impl.drawScreenFrame();
+    if (impl.cache.uses.count(target->data()->texture) != 0) {
+        ++impl.cache.epoch; // the target's pixels change under the frame cache's copy
+    }
     detail::TargetFrame frame;
     frame.texture = RefPtr<Texture2D>(target);
     detail::ClipRect whole;

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -45,9 +46,53 @@ struct Batch {
 struct ScreenFrame {
     bool open = false;
     bool clearPending = false;
+    // Whether something of this frame already reached the screen (only the first part goes
+    // through the frame cache), and whether beginFrame drew letterbox bars.
+    bool drawnOnce = false;
+    bool bars = false;
     SDL_Color clear{0, 0, 0, 255};
     std::vector<Quad> quads;
     std::vector<Batch> batches;
+};
+
+// One quad as the first part of a screen frame drew it, with everything that decides its pixels.
+struct DrawnQuad {
+    Quad quad;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect clip{0, 0, 0, 0};
+    bool solid = false; // drawn unblended
+};
+
+// Draw what changed: a texture keeps what the screen showed, and a frame copies it to the screen
+// and draws again only the rectangles under quads that differ from the previous frame's, then
+// copies those rectangles back. Only with an accelerated renderer: SDL's software scaler samples
+// a clipped stretch differently. (Drawing into a render target instead would not do: GL fills
+// a target's pixels on edges by the other rule, its rows running the other way.)
+struct FrameCache {
+    bool on = false;
+    SDL_Texture* texture = nullptr; // the last frame's screen, output-sized
+    int width = 0;
+    int height = 0;
+    bool valid = false;
+    int calmFrames = 0; // frames in a row that changed little, while the copy is not valid
+    int keptRows = 0;   // rows from the top the copy already holds, while it is not valid
+    // The previous frame's first part, and the output size it had.
+    std::vector<DrawnQuad> drawn;
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    bool clearPending = false;
+    SDL_Color clear{0, 0, 0, 0};
+    SDL_Rect viewport{0, 0, 0, 0};
+    bool bars = false;
+    // Bumped when a texture the copy shows dies (its address may come back) or, being a render
+    // target, is drawn into.
+    std::uint64_t epoch = 0;
+    std::unordered_set<SDL_Texture*> uses;
+    std::uint64_t drawnEpoch = 0;
+    std::vector<DrawnQuad> scratch;
+    std::vector<SDL_Rect> damage;
+    std::vector<Uint32> pixels; // scratch for copying the screen back
+    long long damagedPixels = 0;
 };
 
 struct TargetFrame {
@@ -60,7 +105,7 @@ struct RendererImpl {
 
     // Uploads (or finds) the renderer's copy of a texture; null when it cannot be drawn here.
     SDL_Texture* textureFor(Texture2D* texture);
-    void forget(TextureData* data) { uploads.erase(data); }
+    void forget(TextureData* data);
 
     // Design point to pixel of the current target (the screen or a render texture).
     SDL_FPoint toPixel(Vec2 design) const;
@@ -81,8 +126,18 @@ struct RendererImpl {
     bool outsideTarget(const Quad& quad) const;
     // Draws what the screen frame holds so far (it stays open for more).
     void drawScreenFrame();
-    // Sends quads to SDL under `clip` (already applied when null).
-    void submit(const Batch& batch, const Quad* batchQuads);
+    // Sends quads to SDL under the clip already applied; `solid` forces the blend mode of the
+    // whole batch (hardware path) instead of working it out from the quads.
+    void submit(const Batch& batch, const Quad* batchQuads, const bool* solid = nullptr);
+    // Whether the batch's quads draw unblended (the hardware path decides per batch).
+    bool batchSolid(const Batch& batch, const Quad* batchQuads) const;
+    // The screen frame through the frame cache; false when the cache cannot be used.
+    bool drawThroughCache();
+    // The screen frame's clear and batches, on the screen as they are.
+    void drawStraight();
+    // Copies a rectangle of the screen into the frame cache; false when it cannot.
+    bool keep(const SDL_Rect& rect);
+    void dropCache();
     // Whether the quad, drawn on the screen, hides every pixel of `area`.
     bool covers(const Quad& quad, bool textured, bool opaqueTexture, const ClipRect& area) const;
 
@@ -111,6 +166,7 @@ struct RendererImpl {
     bool saveFill = true;
     int quadsSkipped = 0;
     ScreenFrame screen;
+    FrameCache cache;
 
     std::vector<ClipRect> screenClips;
     std::vector<TargetFrame> targets;

@@ -1,13 +1,17 @@
-// The home screen and an SSR harvest drawn with fill saving on and off: the same pixels, with
-// the screens' base colour left out under their full-screen pictures.
+// The home screen and an SSR harvest drawn with fill saving on and off, and in a window with the
+// frame cache on and off: the same pixels, with the screens' base colour left out under their
+// full-screen pictures and only what moved drawn again.
 #include "data/DataKey.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "support/GameScreenFixture.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace hamcam::test {
@@ -69,6 +73,83 @@ TEST_F(FillSavingPixelsTest, HomeScreenAndSSRHarvestLookTheSameWithAndWithoutIt)
     ASSERT_TRUE(stepUntilState(State::FLOW_HARVEST_START));
     stepSeconds(1.15);
     expectSamePixels("SSR harvest");
+}
+
+// The director draws on a window of the virtual display while it lives.
+class WindowScope {
+public:
+    explicit WindowScope(engine::Renderer* window)
+        : previous_(engine::Director::instance().renderer()) {
+        engine::Director::instance().setRenderer(window);
+    }
+    ~WindowScope() { engine::Director::instance().setRenderer(previous_); }
+    WindowScope(const WindowScope&) = delete;
+    WindowScope& operator=(const WindowScope&) = delete;
+
+private:
+    engine::Renderer* previous_;
+};
+
+TEST_F(FillSavingPixelsTest, TheFrameCacheKeepsThePixelsOfHomeAndAHarvestAtEveryMoment) {
+    std::string why;
+    std::unique_ptr<engine::Renderer> window = openVirtualWindow(engine::Size(640, 960), why);
+    if (window == nullptr) {
+        GTEST_SKIP() << why;
+    }
+    window->setDesignSize(engine::Size(640, 960));
+    WindowScope scope(window.get());
+    const long long whole = static_cast<long long>(window->outputSize().width) *
+                            static_cast<long long>(window->outputSize().height);
+    int partly = 0;
+    // The frames in between go through the cache too, but for the last half second (when there
+    // is one), which goes to the screen directly: the moment then draws again what changed over
+    // that half second. It is drawn through the cache and then without it.
+    const auto check = [&](const char* moment, double seconds) {
+        const double direct = seconds >= 1 ? 0.5 : 0;
+        window->setFrameCache(true);
+        stepSeconds(seconds - direct);
+        window->setFrameCache(false);
+        stepSeconds(direct);
+        std::vector<unsigned char> shown[2];
+        long long redrawn = 0;
+        for (int cached = 1; cached >= 0; --cached) {
+            window->setFrameCache(cached == 1);
+            window->beginFrame(engine::Color4B{0, 0, 0, 255});
+            engine::Director::instance().getRunningScene()->visit(*window, engine::DrawState{});
+            int w = 0;
+            int h = 0;
+            EXPECT_TRUE(window->readPixels(shown[cached], w, h)) << moment;
+            if (cached == 1) {
+                redrawn = window->pixelsRedrawnThisFrame();
+            }
+            window->endFrame();
+        }
+        window->setFrameCache(true);
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < shown[0].size(); ++i) {
+            differ += shown[0][i] != shown[1][i] ? 1 : 0;
+        }
+        EXPECT_EQ(differ, 0u) << moment << ": bytes that differ";
+        partly += redrawn > 0 && redrawn < whole / 2 ? 1 : 0;
+    };
+    enter(SceneId::SCENE_GAME, State::FLOW_GAME_START);
+    check("home, first frame", 0);
+    check("home after a second", 1);
+    check("home a frame later", 1.0 / 60);
+    check("home half a second later", 0.5);
+    check("home two seconds later", 2);
+    check("home ten seconds later", 10);
+    check("home twenty seconds later", 10);
+
+    store().setBool(DataKey::DATAKEY_BOOL_LIVECAMERA_POP, true);
+    store().setInt(DataKey::DATAKEY_INT_LIVECAMERA_KIND, 4);
+    push(SceneId::SCENE_HARVEST);
+    ASSERT_TRUE(stepUntilState(State::FLOW_HARVEST_START));
+    check("harvest starting", 0);
+    check("SSR harvest at its catch", 1.15);
+    check("harvest a frame later", 1.0 / 60);
+    check("harvest a second later", 1);
+    EXPECT_GT(partly, 0) << "no moment drew only part of the screen again";
 }
 
 } // namespace

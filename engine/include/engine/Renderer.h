@@ -62,6 +62,14 @@ public:
     bool fillSaving() const;
     // Quads of this frame that fill saving left out (hidden or wholly outside).
     int quadsSkippedThisFrame() const;
+    // Frame cache (on by default with an accelerated renderer, never with a software one): the
+    // screen is kept in a texture, and a frame draws again only the pixels under quads that
+    // differ from the previous frame's, then copies the texture to the screen. The pixels are
+    // the same either way. Works with fill saving on.
+    void setFrameCache(bool on);
+    bool frameCache() const;
+    // Pixels this frame drew again into the frame cache; -1 when it went to the screen directly.
+    long long pixelsRedrawnThisFrame() const;
 
     // A textured quad: `source` is the texture sub-rectangle in texture pixels (top-left origin),
     // `rotated` means the picture is stored turned 90° clockwise in the texture (sprite sheets).

@@ -1,0 +1,57 @@
+#!/bin/bash
+# CPU of the home screen at rest in a window, side by side with a bare SDL program showing the
+# same screen's picture as one texture, in one Xvfb server (Mesa llvmpipe does the fill).
+#   bash bench/idle_cpu.sh [BUILD_DIR] [ROUNDS]
+# Each process is sampled from /proc/PID/stat (user + system ticks) over 10 s once it is at rest.
+# The game runs with the frame cache (default) and without it (HAMCAM_FRAME_CACHE=0).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(dirname "$here")"
+build="$(cd "${1:-$root/build}" && pwd)"
+rounds="${2:-2}"
+work="$(mktemp -d)"
+trap 'kill "$xvfb" 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -screen 0 640x960x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(cat "$work/display")"
+export DISPLAY="$display"
+cd "$work"
+ticks=$(getconf CLK_TCK)
+
+# busy PID: percent of one core used over 10 s
+busy() {
+    local a b
+    a=$(awk '{print $14 + $15}' "/proc/$1/stat")
+    sleep 10
+    b=$(awk '{print $14 + $15}' "/proc/$1/stat")
+    awk -v a="$a" -v b="$b" -v t="$ticks" 'BEGIN { printf "%.1f\n", 100 * (b - a) / (t * 10) }'
+}
+
+game() { # cache(1|0)
+    rm -f "$work/store.sqlite"
+    HAMCAM_FRAME_CACHE="$1" "$build/desktop/hamcam" --no-java \
+        --store "$work/store.sqlite" --log "$work/game.log" \
+        --script "$here/tools/home-rest.script" >"$work/run.log" 2>&1 &
+    local pid=$!
+    sleep 12
+    busy "$pid"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+raw() {
+    "$build/bench/raw_one_texture" "$work/home-rest.png" 14 >/dev/null 2>&1 &
+    local pid=$!
+    sleep 3
+    busy "$pid"
+    wait "$pid" || true
+}
+
+printf '%-28s %s\n' "what" "CPU % of one core"
+for ((i = 1; i <= rounds; i++)); do
+    printf '%-28s %s\n' "home, frame cache" "$(game 1)"
+    printf '%-28s %s\n' "home, no frame cache" "$(game 0)"
+    printf '%-28s %s\n' "raw SDL, one texture" "$(raw)"
+done
