@@ -197,13 +197,7 @@ bool RendererImpl::covers(const Quad& quad, bool textured, bool opaqueTexture,
             }
         }
     }
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, p[i].x);
-        maxX = std::max(maxX, p[i].x);
-        minY = std::min(minY, p[i].y);
-        maxY = std::max(maxY, p[i].y);
-    }
+    const auto [minX, minY, maxX, maxY] = boxOfCorners(p);
     // Both back-ends fill a pixel when its centre lies inside the quad; a centre on an edge is
     // not counted as inside, to be safe.
     constexpr float kInside = 0.5f - 1e-3f;
@@ -354,13 +348,7 @@ bool same(const DrawnQuad& a, const DrawnQuad& b) {
 // The pixels a quad can touch, with a pixel to spare for filtering, inside its clip.
 SDL_Rect boxOf(const DrawnQuad& d) {
     const SDL_FPoint* p = d.quad.pixels;
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, p[i].x);
-        maxX = std::max(maxX, p[i].x);
-        minY = std::min(minY, p[i].y);
-        maxY = std::max(maxY, p[i].y);
-    }
+    const auto [minX, minY, maxX, maxY] = boxOfCorners(p);
     if (!(minX <= maxX && minY <= maxY)) {
         return d.clip; // not a number somewhere: the whole clip
     }
@@ -655,13 +643,7 @@ bool RendererImpl::outsideTarget(const Quad& quad) const {
     } else {
         currentTargetSize(area.w, area.h);
     }
-    float minX = quad.pixels[0].x, maxX = minX, minY = quad.pixels[0].y, maxY = minY;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, quad.pixels[i].x);
-        maxX = std::max(maxX, quad.pixels[i].x);
-        minY = std::min(minY, quad.pixels[i].y);
-        maxY = std::max(maxY, quad.pixels[i].y);
-    }
+    const auto [minX, minY, maxX, maxY] = boxOfCorners(quad.pixels);
     // A pixel is filled only when its centre lies inside the quad, so a quad whose box ends on
     // or before an edge of the area fills none of the area's pixels.
     return maxX <= static_cast<float>(area.x) || maxY <= static_cast<float>(area.y) ||

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
@@ -30,6 +31,22 @@ struct Quad {
     SDL_FPoint texels[4];
     SDL_Color color;
 };
+
+// The box of the four corners at `p` (a quad's, in target pixels). A corner that is not a number
+// leaves a box whose minimum is not at or below its maximum, which callers that care test for.
+struct CornerBox {
+    float minX, minY, maxX, maxY;
+};
+inline CornerBox boxOfCorners(const SDL_FPoint* p) {
+    CornerBox b{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (int i = 1; i < 4; ++i) {
+        b.minX = std::min(b.minX, p[i].x);
+        b.maxX = std::max(b.maxX, p[i].x);
+        b.minY = std::min(b.minY, p[i].y);
+        b.maxY = std::max(b.maxY, p[i].y);
+    }
+    return b;
+}
 
 // Consecutive quads of one texture (or of solid colour) under one scissor rectangle.
 struct Batch {

@@ -51,13 +51,7 @@ void drawQuadInSoftware(SDL_Renderer* sdl, SDL_Texture* texture, const Quad& qua
     }
 
     // The pixels whose centres the quad covers.
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, p[i].x);
-        maxX = std::max(maxX, p[i].x);
-        minY = std::min(minY, p[i].y);
-        maxY = std::max(maxY, p[i].y);
-    }
+    const auto [minX, minY, maxX, maxY] = boxOfCorners(p);
     const int left = static_cast<int>(std::lround(minX));
     const int right = static_cast<int>(std::lround(maxX));
     const int top = static_cast<int>(std::lround(minY));
