@@ -5,7 +5,8 @@
 # Tcl's tclConfig.sh), Chromium and node. With --package, the tools that make and check the Debian
 # package (scripts/make-package.sh, scripts/package-check.sh). With --assets, the tools of the
 # asset generator (tools/generate_assets.sh) and of the contact sheet (scripts/contact-sheet.sh):
-# Pillow for the system's python3, sox with its formats and the M+ fonts. With --download-only
+# Pillow for the system's python3, sox with its formats, the M+ fonts and zopfli (the pictures'
+# lossless recompression). With --download-only
 # (after any of those, or alone), the missing packages are only fetched into apt's cache (the
 # fresh-machine check fetches early what it installs later).
 set -euo pipefail
@@ -41,7 +42,7 @@ if [ "$set" = web ]; then
   # A node from elsewhere brings its own npm, which Debian's npm package would clash with.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 elif [ "$set" = assets ]; then
-  packages=(python3 python3-pil sox libsox-fmt-all fonts-mplus)
+  packages=(python3 python3-pil sox libsox-fmt-all fonts-mplus zopfli)
 elif [ "$set" = package ]; then
   packages=(dpkg-dev lintian desktop-file-utils appstream)
 fi

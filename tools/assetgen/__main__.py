@@ -5,7 +5,7 @@ import multiprocessing
 import os
 import sys
 
-from . import audio, data_files, fonts, icons, manifest, sheets, strings
+from . import audio, data_files, fonts, icons, manifest, pngs, sheets, strings
 
 _M = None
 
@@ -26,7 +26,7 @@ def _draw_picture(index, root):
     if p.file.endswith(".jpg"):
         img.convert("RGB").save(path, "JPEG", quality=88, optimize=True)
     else:
-        img.save(path, "PNG", optimize=True)
+        pngs.save(img, path)
     return p.file
 
 
@@ -39,7 +39,7 @@ def _draw_sheet(index, root):
             raise SystemExit("%s/%s: drawn %s, manifest says %dx%d" % (s.name, f.name, img.size, f.w, f.h))
         frames.append((f.name, img))
     texture, rects = sheets.build_sheet(frames)
-    texture.save(os.path.join(root, s.folder, s.name + ".png"), "PNG", optimize=True)
+    pngs.save(texture, os.path.join(root, s.folder, s.name + ".png"))
     with open(os.path.join(root, s.folder, s.name + ".plist"), "w", encoding="utf-8") as out:
         out.write(sheets.plist_text(s.name + ".png", texture.size, rects))
     return s.name, texture.size

@@ -4,7 +4,7 @@ shrunk, so its outlines stay crisp)."""
 
 import os
 
-from . import hamster
+from . import hamster, pngs
 from .canvas import Canvas, lighter
 
 SIZES = (48, 128, 256, 512)
@@ -35,6 +35,6 @@ def write_icons(folder):
     names = []
     for size in SIZES:
         name = "icon_%d.png" % size
-        icon(size).save(os.path.join(folder, name), "PNG", optimize=True)
+        pngs.save(icon(size), os.path.join(folder, name))
         names.append(name)
     return names
