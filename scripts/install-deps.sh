@@ -2,8 +2,9 @@
 # Installs the Debian packages the build, the tests and the game need; does nothing when all are there.
 # With --web, the packages of the browser build and its test instead: emscripten, the tools that
 # fetch and unpack Debian source packages and make SQLite's amalgamation (its configure wants
-# Tcl's tclConfig.sh), Chromium and node. With --package, the tools that make and check the Debian
-# package (scripts/make-package.sh, scripts/package-check.sh). With --assets, the tools of the
+# Tcl's tclConfig.sh), Chromium, node and fontTools (cuts the page's fonts down). With --package,
+# the tools that make and check the Debian package (scripts/make-package.sh,
+# scripts/package-check.sh). With --assets, the tools of the
 # asset generator (tools/generate_assets.sh) and of the contact sheet (scripts/contact-sheet.sh):
 # Pillow for the system's python3, sox with its formats, the M+ fonts and zopfli (the pictures'
 # lossless recompression). With --download-only
@@ -37,7 +38,7 @@ packages=(
 if [ "$set" = web ]; then
   packages=(
     emscripten cmake ninja-build pkg-config dpkg-dev xz-utils build-essential tcl8.6 tcl8.6-dev
-    chromium nodejs python3 fonts-mplus
+    chromium nodejs python3 python3-fonttools fonts-mplus
   )
   # A node from elsewhere brings its own npm, which Debian's npm package would clash with.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
