@@ -51,8 +51,9 @@ tap 320 820
 wait 0.5
 quit
 SCRIPT
-"$prefix/bin/hamcam" --headless --script "$work/apps.script" --store "$work/apps.sqlite" \
-  --bridge-log "$work/bridge.log" --log "$work/game.log" >"$work/apps.out" 2>&1 ||
+# A morning, away from the fever hours, whose banner would take the taps.
+"$prefix/bin/hamcam" --headless --clock 2024-04-01T10:00:00 --script "$work/apps.script" \
+  --store "$work/apps.sqlite" --bridge-log "$work/bridge.log" --log "$work/game.log" >"$work/apps.out" 2>&1 ||
   { cat "$work/apps.out"; fail "the more-apps run"; }
 if grep -q "running as with --no-java" "$work/game.log" "$work/apps.out"; then
   # A build with AddressSanitizer makes no VM unless told to; the list is the VM's.
