@@ -60,20 +60,24 @@ void PrintTo(const HostileHeader& h, std::ostream* os) {
     *os << h.name;
 }
 
-class PictureHeaderTest : public SettingsStoreScratch,
-                          public ::testing::WithParamInterface<HostileHeader> {};
-
-TEST_P(PictureHeaderTest, AHugeClaimedSizeIsRefusedBeforeDecodingWithTheFileNamed) {
-    const std::string path = file(GetParam().file);
+// Writes `bytes` to `path` and expects the picture refused before decoding, with one log line
+// naming the file and giving `reason`.
+void expectRefused(const std::string& path, const Bytes& bytes, const char* reason) {
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(GetParam().bytes.data()),
-               static_cast<std::streamsize>(GetParam().bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     engine::LogCapture capture;
     EXPECT_EQ(engine::Texture2D::createWithFile(path), nullptr);
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_NE(capture.lines()[0].find(path), std::string::npos) << capture.lines()[0];
-    EXPECT_NE(capture.lines()[0].find("more than the loader decodes"), std::string::npos)
-        << capture.lines()[0];
+    EXPECT_NE(capture.lines()[0].find(reason), std::string::npos) << capture.lines()[0];
+}
+
+class PictureHeaderTest : public SettingsStoreScratch,
+                          public ::testing::WithParamInterface<HostileHeader> {};
+
+TEST_P(PictureHeaderTest, AHugeClaimedSizeIsRefusedBeforeDecodingWithTheFileNamed) {
+    expectRefused(file(GetParam().file), GetParam().bytes, "more than the loader decodes");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,16 +137,7 @@ class OtherPictureFormatTest : public SettingsStoreScratch,
                                public ::testing::WithParamInterface<HostileHeader> {};
 
 TEST_P(OtherPictureFormatTest, IsRefusedByItsContentWithTheFileNamed) {
-    const std::string path = file(GetParam().file);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(GetParam().bytes.data()),
-               static_cast<std::streamsize>(GetParam().bytes.size()));
-    engine::LogCapture capture;
-    EXPECT_EQ(engine::Texture2D::createWithFile(path), nullptr);
-    ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_NE(capture.lines()[0].find(path), std::string::npos) << capture.lines()[0];
-    EXPECT_NE(capture.lines()[0].find("not a PNG or JPEG picture"), std::string::npos)
-        << capture.lines()[0];
+    expectRefused(file(GetParam().file), GetParam().bytes, "not a PNG or JPEG picture");
 }
 
 INSTANTIATE_TEST_SUITE_P(
