@@ -1,5 +1,6 @@
 #include "data/CommonDataKey.h"
 #include "data/DataKey.h"
+#include "lib/BootSetUp.h"
 #include "lib/InitBaseSaveData.h"
 #include "lib/SaveDataStore.h"
 #include "lib/SingletonReadSaveData.h"
@@ -19,18 +20,6 @@ using Entry = engine::SettingsStore::Entry;
 using Type = engine::SettingsStore::Type;
 
 constexpr std::time_t LAUNCH = 1767225600; // 2026-01-01 00:00:00 UTC
-
-// The boot scene's use of the set-up tree: read the version, create, update, reset, remove.
-void bootSetUp() {
-    const int version = lib::SingletonReadSaveData::getInstance()->readIntegerData(
-        data::CommonDataKey::DATAKEY_INT_VERSION);
-    engine::RefPtr<lib::InitBaseSaveData> init(lib::InitBaseSaveData::create());
-    ASSERT_TRUE(init);
-    init->updateData(version);
-    init->initData();
-    init.reset();
-    engine::AutoreleasePool::drain();
-}
 
 class InitData : public SaveDataStore {
 protected:

@@ -1,6 +1,7 @@
 // A save whose version is lost or old keeps its progress through the start-up set-up; before the
 // upgrade touches it, a copy is kept beside the file.
 #include "data/CommonDataKey.h"
+#include "lib/BootSetUp.h"
 #include "lib/InitBaseSaveData.h"
 #include "lib/SaveDataStore.h"
 #include "lib/SingletonReadSaveData.h"
@@ -26,18 +27,6 @@ using Entry = engine::SettingsStore::Entry;
 using Type = engine::SettingsStore::Type;
 
 constexpr std::time_t LAUNCH = 1767225600; // 2026-01-01 00:00:00 UTC
-
-// The boot scene's use of the set-up tree.
-void bootSetUp() {
-    const int version = lib::SingletonReadSaveData::getInstance()->readIntegerData(
-        data::CommonDataKey::DATAKEY_INT_VERSION);
-    engine::RefPtr<lib::InitBaseSaveData> init(lib::InitBaseSaveData::create());
-    ASSERT_TRUE(init);
-    init->updateData(version);
-    init->initData();
-    init.reset();
-    engine::AutoreleasePool::drain();
-}
 
 // A played save: 50168 points, levels, three stars, a caught food, the player's own switches.
 void writeProgress(engine::SettingsStore& s) {
