@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -134,6 +135,24 @@ TEST_F(ThousandsSeparatorTest, ASheetWithoutTheCommaShowsPlainDigitsInEnglish) {
     label->updateInfo(12345);
     EXPECT_EQ(shownCells(text(), 28), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+// In a cell of an odd half (14 points) the comma takes 8 columns from a whole pixel, not 7 from
+// half of one, which would draw it blurred.
+TEST_F(ThousandsSeparatorTest, TheCommaOfASmallSheetStartsOnAWholePixel) {
+    LanguageScope language(Code::En);
+    label->setBatchNode(TestBatchNode::create(), TestBatchNode::kSmallComma);
+    label->updateInfo(1234);
+    ASSERT_EQ(shownCells(text(), 14), (std::vector<int>{1, C, 2, 3, 4}));
+    for (auto* glyph : text()->getGlyphs()) {
+        const engine::Rect rect = glyph->getBaseSprite()->getTextureRect();
+        EXPECT_FLOAT_EQ(rect.origin.x, std::round(rect.origin.x));
+        if (rect.origin.x >= 13 * 14) {
+            EXPECT_FLOAT_EQ(rect.size.width, 8.0f);
+        }
+    }
+    EXPECT_FLOAT_EQ(text()->getTextWidth(), 4 * 14 + 8);
+    expectAbutting(text());
 }
 
 struct FitCase {

@@ -69,8 +69,12 @@ bool DelegateBatchNodeCalcNum::createGroupedImages(TextSprite* sprite, bool with
     }
     const int digits = countDigit(value);
     const int commas = (digits - 1) / 3;
-    const float cell = static_cast<float>(info_->getWidth());
-    const float comma = cell / 2;
+    const int cellWidth = info_->getWidth();
+    // Half a cell, made even with the cell so that the comma's columns start on a whole pixel.
+    int commaWidth = (cellWidth + 1) / 2;
+    commaWidth += (cellWidth - commaWidth) % 2;
+    const float cell = static_cast<float>(cellWidth);
+    const float comma = static_cast<float>(commaWidth);
     const float width =
         cell * static_cast<float>(digits + (withSign ? 1 : 0)) + comma * static_cast<float>(commas);
     // Left to right, each glyph centred on its own advance.

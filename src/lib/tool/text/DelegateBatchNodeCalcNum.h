@@ -31,7 +31,8 @@ public:
     void createNumImages(TextSprite* sprite, int digits, long long absValue, int signCount);
 
     // Adds the sign (with `withSign`) and the digits of `value` with a comma between each group of
-    // three from the right, the whole centred on x = 0; each comma takes half a cell. False, with
+    // three from the right, the whole centred on x = 0; each comma takes about half a cell (the
+    // middle columns of its cell). False, with
     // nothing added, when the sheet has no comma cell.
     bool createGroupedImages(TextSprite* sprite, bool withSign, long long value);
 
