@@ -1,6 +1,7 @@
 #include "Overlay.h"
 
 #include "OutsideLauncher.h"
+#include "StandInTexts.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -54,7 +55,7 @@ engine::LayerColor* block(engine::Node& parent, engine::Color4B color, engine::R
 }
 
 std::string movieText(int seconds) {
-    return "どうが さいせいちゅう " + std::to_string(seconds);
+    return std::string(standInText(StandInText::MoviePlaying)) + " " + std::to_string(seconds);
 }
 
 } // namespace
@@ -243,15 +244,17 @@ void Overlay::build(OverlayNode& node) {
         return;
     case Card::Movie:
         block(node, kMovieBack, engine::Rect(0, 0, kWidth, kHeight));
-        label(node, "こうこく", 24, engine::Vec2(kWidth / 2, 700), engine::Color3B{160, 160, 170});
+        label(node, standInText(StandInText::Advert), 24, engine::Vec2(kWidth / 2, 700),
+              engine::Color3B{160, 160, 170});
         label(node, movieText(movieSecondsLeft()), 40, engine::Vec2(kWidth / 2, kHeight / 2),
               engine::Color3B{255, 255, 255}, kTagCountdown);
         return;
     case Card::Advert:
         block(node, kAdvertBack, engine::Rect(0, 0, kWidth, kHeight));
         block(node, kAdvertCard, engine::Rect(60, 240, kWidth - 120, 480));
-        label(node, "こうこく", 48, engine::Vec2(kWidth / 2, 560), kDarkText);
-        label(node, "タップで とじる", 28, engine::Vec2(kWidth / 2, 320), kGreyText);
+        label(node, standInText(StandInText::Advert), 48, engine::Vec2(kWidth / 2, 560), kDarkText);
+        label(node, standInText(StandInText::TapToClose), 28, engine::Vec2(kWidth / 2, 320),
+              kGreyText);
         return;
     case Card::Apps:
         block(node, kAppsBack, engine::Rect(0, 0, kWidth, kAppsTop));

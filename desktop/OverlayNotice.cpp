@@ -1,4 +1,5 @@
 #include "OverlayNotice.h"
+#include "StandInTexts.h"
 
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
@@ -23,22 +24,22 @@ std::string reasonLine(engine::SettingsStore::CopyReason reason, const std::stri
     case Reason::None:
         return {};
     case Reason::InUse:
-        line = "ほかのゲームが同じセーブを使っています";
+        line = standInText(StandInText::SaveInUse);
         break;
     case Reason::CannotLock:
-        line = "セーブをひとりじめできません";
+        line = standInText(StandInText::SaveCannotLock);
         break;
     case Reason::ReadOnly:
-        line = "セーブに書きこめません";
+        line = standInText(StandInText::SaveReadOnly);
         break;
     case Reason::DiskFull:
-        line = "空き容量がありません";
+        line = standInText(StandInText::SaveDiskFull);
         break;
     case Reason::NoPermission:
-        line = "セーブを開く権限がありません";
+        line = standInText(StandInText::SaveNoPermission);
         break;
     case Reason::Other:
-        line = "セーブを開けません";
+        line = standInText(StandInText::SaveCannotOpen);
         break;
     }
     return detail.empty() ? line : line + " (" + detail + ")";
@@ -57,10 +58,11 @@ bool OverlayNotice::init() {
 std::string OverlayNotice::textNow() {
     const engine::SettingsStore& store = engine::SettingsStore::instance();
     if (store.copyReason() != engine::SettingsStore::CopyReason::None) {
-        return "このセーブは保存されません\n" + reasonLine(store.copyReason(), store.copyDetail());
+        return std::string(standInText(StandInText::SaveNotKept)) + "\n" +
+               reasonLine(store.copyReason(), store.copyDetail());
     }
     if (store.savingFails()) {
-        return "セーブできません。空き容量を確かめてね";
+        return standInText(StandInText::CannotSave);
     }
     return {};
 }

@@ -9,8 +9,8 @@ namespace desktop {
 // The runner's small notice over the screen, drawn above everything (the director's notice
 // slot) and taking no touches: 「このセーブは保存されません」 with the reason in a line while the
 // game plays on a copy that will not be kept, 「セーブできません。空き容量を確かめてね」 while the
-// disk refuses the store's commits (gone once one is taken again). It reads the store as it is
-// drawn, so it needs no updates of its own.
+// disk refuses the store's commits (gone once one is taken again), in English when the game
+// speaks English. It reads the store as it is drawn, so it needs no updates of its own.
 class OverlayNotice : public engine::Node {
 public:
     static OverlayNotice* create();

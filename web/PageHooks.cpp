@@ -8,6 +8,7 @@
 #include "data/State.h"
 #include "engine/Director.h"
 #include "engine/SettingsStore.h"
+#include "lib/Language.h"
 #include "lib/SingletonChangeScene.h"
 #include "lib/SingletonGameState.h"
 
@@ -58,6 +59,11 @@ EMSCRIPTEN_KEEPALIVE const char* hamcam_scene() {
     static std::string slot;
     return keep(slot,
                 desktop::FrameStats::screenName(engine::Director::instance().getRunningScene()));
+}
+
+// "ja" or "en", as the screen on show speaks.
+EMSCRIPTEN_KEEPALIVE const char* hamcam_language() {
+    return lib::Language::name(lib::Language::current());
 }
 
 EMSCRIPTEN_KEEPALIVE int hamcam_flow_state() {

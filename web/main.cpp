@@ -1,6 +1,6 @@
 // The game in a browser page. web/save.js has brought the save folder in from IndexedDB before
 // main() runs; the page passes "--script FILE" when it was opened with a script to play and
-// "--lang en|ja" when its address names a language.
+// "--lang en|ja" when its address or the browser names a language.
 #include "Page.h"
 
 #include "app/AppDelegate.h"

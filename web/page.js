@@ -1,8 +1,8 @@
 // The page around the game: the first download's progress, the offline copy (sw.js) and when to
 // start from it, the script named in the address (?script=NAME plays /scripts/NAME from the
-// bundle), the language named in it (?lang=en), the page's visibility passed to the game as its
-// background and foreground, the save menu below the canvas, and `window.hamcam`, the questions a
-// test or a curious player may ask the running game.
+// bundle), the language named in it (?lang=en) or else the browser's own, the page's visibility
+// passed to the game as its background and foreground, the save menu below the canvas, and
+// `window.hamcam`, the questions a test or a curious player may ask the running game.
 var Module = (function () {
   'use strict';
 
@@ -15,12 +15,23 @@ var Module = (function () {
   if (script !== null && /^[A-Za-z0-9_.-]+$/.test(script)) {
     args.push('--script', '/scripts/' + script);
   }
-  // ?lang= is the page's language preference (English for en..., Japanese for anything else);
-  // a choice the player made in the game wins over it. The browser's own language is not asked
-  // yet.
-  var lang = params.get('lang');
-  if (lang !== null && lang !== '') {
-    args.push('--lang', /^en/i.test(lang) ? 'en' : 'ja');
+  // The page's language preference: ?lang= (English for en..., Japanese for anything else), else
+  // the browser's first language the same way, else none (Japanese). A choice the player made in
+  // the game wins over either.
+  function preferredLanguage() {
+    var named = params.get('lang');
+    if (named === null || named === '') {
+      var list = navigator.languages && navigator.languages.length > 0 ? navigator.languages : [];
+      named = list.length > 0 ? list[0] : navigator.language;
+    }
+    if (typeof named !== 'string' || named === '') {
+      return null;
+    }
+    return /^en/i.test(named) ? 'en' : 'ja';
+  }
+  var lang = preferredLanguage();
+  if (lang !== null) {
+    args.push('--lang', lang);
   }
 
   function showProgress(done, total) {
@@ -69,6 +80,10 @@ var Module = (function () {
     },
     scene: function () {
       return call('hamcam_scene', 'string');
+    },
+    // The language the game speaks on this screen: "ja" or "en".
+    language: function () {
+      return call('hamcam_language', 'string');
     },
     flowState: function () {
       return call('hamcam_flow_state', 'number');

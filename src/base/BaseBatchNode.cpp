@@ -1,6 +1,7 @@
 #include "base/BaseBatchNode.h"
 
 #include "engine/SpriteBatchNode.h"
+#include "lib/Language.h"
 #include "lib/tool/text/DelegateBatchNodeCalcNum.h"
 #include "lib/tool/text/DelegateBatchNodeCalcString.h"
 #include "lib/tool/text/DelegateBatchNodeCommonInfo.h"
@@ -114,6 +115,16 @@ bool BaseBatchNode::createImages(TextSprite* sprite, int value, bool withSign) {
         return false;
     }
     updateText(sprite);
+    if (groupsThousands(sprite, value)) {
+        if (calcNum_->createGroupedImages(sprite, withSign, value)) {
+            const float field = sprite->getFieldWidth();
+            if (field <= 0 || sprite->getTextWidth() <= field) {
+                return true;
+            }
+            // Too wide with its separators: the plain digits instead.
+            sprite->cleanText(currentSheet_);
+        }
+    }
     // Leading zeros count as digits before the sign is placed, so the sign stands left of them.
     int digits = std::max(DelegateBatchNodeCalcNum::countDigit(value), sprite->getMaxCount());
     int signCount = calcNum_->createSign(sprite, withSign, value, digits) ? 1 : 0;
@@ -121,6 +132,11 @@ bool BaseBatchNode::createImages(TextSprite* sprite, int value, bool withSign) {
     long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
     calcNum_->createNumImages(sprite, digits, magnitude, signCount);
     return true;
+}
+
+bool BaseBatchNode::groupsThousands(const TextSprite* sprite, int value) {
+    const int digits = DelegateBatchNodeCalcNum::countDigit(value);
+    return digits >= 4 && sprite->getMaxCount() <= digits && lib::Language::isEnglish();
 }
 
 bool BaseBatchNode::createText(TextSprite* sprite, const std::string& text) {

@@ -42,7 +42,9 @@ public:
     void updateText(lib::tool::TextSprite* sprite);
     // Whether a sign is drawn: the text sprite's sign setting, or a negative value.
     bool calcSign(lib::tool::TextSprite* sprite, int value) const;
-    // Redraws the text sprite as `value`; false (nothing drawn) for kind 0.
+    // Redraws the text sprite as `value`; false (nothing drawn) for kind 0. In English a number
+    // of four digits or more gets thousands separators when its sheet has the comma and the
+    // separated text fits the sprite's field width; numbers padded with leading zeros never do.
     bool createImages(lib::tool::TextSprite* sprite, int value, bool withSign);
 
     engine::SpriteBatchNode* getCurrentSheet() const { return currentSheet_; }
@@ -59,6 +61,9 @@ protected:
     engine::SpriteBatchNode* addSheet(int kind, engine::SpriteBatchNode* sheet, int w, int h);
 
 private:
+    // Whether `value` is drawn with thousands separators in the current language.
+    static bool groupsThousands(const lib::tool::TextSprite* sprite, int value);
+
     struct Sheet {
         engine::SpriteBatchNode* node; // child
         int width;

@@ -2,6 +2,7 @@
 
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "lib/Texts.h"
 
 #include <string>
 
@@ -39,7 +40,7 @@ void BaseLabelInfo::updateLabelInfo(int kind) {
         return;
     }
     if (kind == DATA_KIND_NUM) {
-        label_->setString(std::to_string(getNumData()));
+        label_->setString(lib::Texts::number(getNumData()));
     } else if (kind == DATA_KIND_STRING) {
         label_->setString(getStringData());
     }

@@ -31,6 +31,8 @@ bool BasePointLabel::init() {
     addEnableState(levelUpState_);
     setPosition(getDisplayEndWidth() - kRightInset, getDisplayHeight() * 0.5f - kBelowCentre);
     getTextSprite()->setTextAlign(lib::tool::text::TextInfo::TEXT_ALIGN_CENTER);
+    // Centred kRightInset from the screen's right edge: wider than twice that runs off it.
+    getTextSprite()->setFieldWidth(2 * kRightInset);
     setBatchNode(createDigitBatchNode(), BaseDigitBatchNode::BATCH_NODE_SCORE_KIND);
     const int stored = getRead()->readIntegerData(DataKey::DATAKEY_INT_POINT_HAMSTER);
     balance_ = floorStored_ ? std::max(0, stored) : stored;

@@ -10,6 +10,14 @@
 
 namespace game {
 
+namespace {
+
+// From the label's left edge (x 95) to the end of the point box's white strip (x 425), less a
+// margin.
+constexpr float kFieldWidth = 320.0f;
+
+} // namespace
+
 using data::DataKey;
 using lib::tool::text::TextInfo;
 
@@ -26,6 +34,7 @@ bool GamePointStar::init() {
     setPosition(95, getDisplayEndHeight() - 30);
     getTextSprite()->setTextAlign(TextInfo::TEXT_ALIGN_LEFT);
     getTextSprite()->setFontScale(engine::Vec2(0.95f, 1.0f));
+    getTextSprite()->setFieldWidth(kFieldWidth);
     setBatchNode(GameBatchNode::create(), GameBatchNode::BATCH_NODE_GAME_SCORE_KIND);
     schedule(&GamePointStar::updateGame);
     return true;
@@ -41,8 +50,8 @@ void GamePointStar::updateInfo(int add) {
 
 engine::Vec2 GamePointStar::getLastPosition() const {
     const lib::tool::TextSprite* text = getTextSprite();
-    float width = static_cast<float>(text->getTextCount()) * GLYPH_WIDTH * text->getFontScale().x;
-    return engine::Vec2(getPositionX() + width, getPositionY());
+    // The drawn width, since a thousands comma is narrower than a digit.
+    return engine::Vec2(getPositionX() + text->getTextWidth(), getPositionY());
 }
 
 void GamePointStar::updateGame(float seconds) {

@@ -8,9 +8,6 @@ namespace game {
 // each stay in normal play.
 class GamePointStar : public BaseTextSprite {
 public:
-    // Width of one glyph of the point sheet.
-    static constexpr float GLYPH_WIDTH = 28.0f;
-
     static GamePointStar* create();
     bool init() override;
 

@@ -114,7 +114,7 @@ std::string Texts::shareText(const std::string& food, const std::string& saveKey
     }
     std::string text = get(count == 1 ? "share.tweet.one" : "share.tweet.other", code);
     // The food's name goes in last, so a brace in it is never taken for a field.
-    text = fill(std::move(text), "{count}", std::to_string(count));
+    text = fill(std::move(text), "{count}", number(count, code));
     text = fill(std::move(text), "{link}", link);
     return fill(std::move(text), "{food}", name);
 }
@@ -126,6 +126,22 @@ std::string Texts::fill(std::string text, std::string_view name, std::string_vie
         at += value.size();
     }
     return text;
+}
+
+std::string Texts::number(long long value) {
+    return number(value, Language::current());
+}
+
+std::string Texts::number(long long value, Code code) {
+    std::string digits = std::to_string(value);
+    if (code != Code::En) {
+        return digits;
+    }
+    const std::size_t first = value < 0 ? 1 : 0;
+    for (std::size_t at = digits.size(); at > first + 3; at -= 3) {
+        digits.insert(at - 3, 1, ',');
+    }
+    return digits;
 }
 
 } // namespace lib

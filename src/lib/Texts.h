@@ -36,6 +36,11 @@ public:
     static std::string shareText(const std::string& food, const std::string& saveKey,
                                  long long count, const std::string& link, Language::Code code);
 
+    // `value` in decimal as the language writes it: English puts a comma between each group of
+    // three digits from the right ("-1,234,567"), Japanese writes the plain digits.
+    static std::string number(long long value);
+    static std::string number(long long value, Language::Code code);
+
     // Every occurrence of `name` ("{food}") in `text` replaced by `value`, left to right.
     static std::string fill(std::string text, std::string_view name, std::string_view value);
 };

@@ -74,9 +74,10 @@ TEST_F(GameNamesTest, EverySheetHoldsEveryFrameTheGameAsksFor) {
     }
 }
 
-TEST_F(GameNamesTest, NumberSheetsAreOneRowOfThirteenCellsOfTheirGlyphSize) {
+// "0" to "9", "+", "-", a blank and the thousands comma that English numbers use.
+TEST_F(GameNamesTest, NumberSheetsAreOneRowOfFourteenCellsOfTheirGlyphSize) {
     for (const NumberSheet& n : gameNumberSheets()) {
-        EXPECT_EQ(sizeOf(n.file), (PixelSize{13 * n.cellWidth, n.cellHeight})) << n.file;
+        EXPECT_EQ(sizeOf(n.file), (PixelSize{14 * n.cellWidth, n.cellHeight})) << n.file;
     }
 }
 

@@ -18,12 +18,15 @@ namespace hamcam::test {
 
 // Digit sheets drawn into render textures, so that each glyph shows a real cell: kind 1 has
 // cells of 28 x 36, kind 2 of 20 x 28, both 13 cells long; kind 3 is a sheet of 28 x 36 cells
-// that is only 5 cells long.
+// that is only 5 cells long; kinds 4 and 5 have the fourteenth cell, the comma, in cells of 28 x 36
+// and of 14 x 24.
 class TestBatchNode : public BaseBatchNode {
 public:
     static constexpr int kWide = 1;
     static constexpr int kNarrow = 2;
     static constexpr int kShort = 3;
+    static constexpr int kComma = 4;
+    static constexpr int kSmallComma = 5;
 
     static TestBatchNode* create() { return engine::createAutoreleased<TestBatchNode>(); }
     bool init() override {
@@ -33,6 +36,8 @@ public:
         addSheet(kWide, sheet(28 * 13, 36), 28, 36);
         addSheet(kNarrow, sheet(20 * 13, 28), 20, 28);
         addSheet(kShort, sheet(28 * 5, 36), 28, 36);
+        addSheet(kComma, sheet(28 * 14, 36), 28, 36);
+        addSheet(kSmallComma, sheet(14 * 14, 24), 14, 24);
         return true;
     }
 

@@ -128,6 +128,8 @@ TEST_F(LanguageTest, BothTablesHoldTheSameKeysAndTheShareTextCountsRight) {
         {0, Code::En, "I collected 0 sweet potatoes! #ポルカノ Download: L"},
         {4, Code::Ja, "さつまいもを4個集めたよ。#ポルカノ ダウンロードURL【Android】L"},
         {1, Code::Ja, "さつまいもを1個集めたよ。#ポルカノ ダウンロードURL【Android】L"},
+        {12345, Code::En, "I collected 12,345 sweet potatoes! #ポルカノ Download: L"},
+        {12345, Code::Ja, "さつまいもを12345個集めたよ。#ポルカノ ダウンロードURL【Android】L"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lib::Texts::shareText("さつまいも", "golden_sweetpotate", c.count, "L", c.code),

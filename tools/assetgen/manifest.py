@@ -129,7 +129,7 @@ def build() -> Manifest:
     frames.append(Frame("back_common_game_neglect.png", 72, 44, pic.neglect_badge))
     m.sheets.append(Sheet("button_common", frames))
 
-    # number sheets: one row of 13 cells, "0" to "9", "+", "-", blank
+    # number sheets: one row of 14 cells, "0" to "9", "+", "-", blank, ","
     # The level digits are drawn smaller than their cells: "10" stays inside the level card.
     for file, cw, ch, fill, stroke, ink in [
         ("number_game_point.png", 28, 36, (255, 255, 255), (120, 80, 50), 1.0),
@@ -140,7 +140,7 @@ def build() -> Manifest:
         ("number_next_score.png", 28, 44, (240, 100, 130), (255, 255, 255), 1.0),
         ("number_neglect_score.png", 14, 24, (120, 80, 50), (255, 255, 255), 1.0),
     ]:
-        P(Picture(file, cw * 13, ch, lambda w, h, a=(cw, ch, fill, stroke), i=ink: ui.number_sheet(*a, ink=i)))
+        P(Picture(file, cw * len(ui.NUMBER_GLYPHS), ch, lambda w, h, a=(cw, ch, fill, stroke), i=ink: ui.number_sheet(*a, ink=i)))
 
     # harvest
     P(Picture("back_harvest.jpg", *BG_SCALED, bg.back_harvest))

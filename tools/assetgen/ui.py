@@ -140,20 +140,22 @@ def inset(draw, w, h, box):
     return img
 
 
-NUMBER_GLYPHS = "0123456789+- "
+NUMBER_GLYPHS = "0123456789+- ,"
 
 
 def number_sheet(cw, ch, fill, stroke, style="black", ink=1.0):
-    """One row of 13 cells: 0 to 9, +, - and a blank, each cw x ch. ink below 1 draws smaller
-    glyphs in the same cells, leaving a margin round each."""
-    img = Image.new("RGBA", (cw * 13, ch), (0, 0, 0, 0))
+    """One row of 14 cells: 0 to 9, +, -, a blank and the thousands comma, each cw x ch. ink below
+    1 draws smaller glyphs in the same cells, leaving a margin round each. The game shows only the
+    middle half of the comma's cell, so the comma keeps inside it."""
+    img = Image.new("RGBA", (cw * len(NUMBER_GLYPHS), ch), (0, 0, 0, 0))
     for i, g in enumerate(NUMBER_GLYPHS):
         if g == " ":
             continue
         c = Canvas(cw, ch)
         size = ch * 0.98 * ink
+        room = cw / 2 if g == "," else cw
         c.text(cw / 2, ch / 2 + ch * 0.02, g, size, fill=fill, style=style, stroke=max(1.5, ch * 0.08 * ink),
-               stroke_fill=stroke, max_width=cw * ink - max(2, ch * 0.1))
+               stroke_fill=stroke, max_width=room * ink - max(2, ch * 0.1))
         img.alpha_composite(c.image(), (i * cw, 0))
     return img
 

@@ -403,7 +403,8 @@ try {
   // Over a 40 MB/s line, so the download's progress shows as it comes.
   bytesPerSecond = 40e6;
   const opened = Date.now();
-  await page.goto(`${base}/index.html?script=harvest-once.script`);
+  // Headless Chromium speaks English; the Japanese visits name their language.
+  await page.goto(`${base}/index.html?lang=ja&script=harvest-once.script`);
   const partway = await until(() => {
     const line = document.getElementById('hamcam-bytes').textContent;
     const parts = /^([\d,]+) \/ ([\d,]+) バイト$/.exec(line);
@@ -444,6 +445,8 @@ try {
     90,
   );
   check(played === 'finished', `the harvest script plays to its end (${played})`);
+  const firstLanguage = await ask(() => hamcam.language());
+  check(firstLanguage === 'ja', `?lang=ja speaks Japanese in an English browser (${firstLanguage})`);
   check((await ask(() => hamcam.storeInMemory())) === false, 'the save is kept in IndexedDB');
   const balance = await ask(() => hamcam.balance());
   check(balance > 0, `the harvest brought points home (balance ${balance})`);
@@ -481,7 +484,7 @@ try {
   check(saved !== null, 'the save was copied to IndexedDB');
   const reopened = Date.now();
   const askedBefore = requests.length;
-  await page.goto(`${base}/index.html`);
+  await page.goto(`${base}/index.html?lang=ja`);
   const started = await until(() => window.hamcam && hamcam.started() && hamcam.frames() > 0, 60);
   figures.cachedVisitSeconds = (Date.now() - reopened) / 1000;
   const back = await until(atRestOnHome, 60, { home: HOME_SCENE, flow: FLOW_GAME_START });
@@ -537,7 +540,7 @@ try {
     await privatePage.addInitScript(() => {
       Object.defineProperty(window, 'indexedDB', { value: undefined });
     });
-    await privatePage.goto(`${base}/index.html`);
+    await privatePage.goto(`${base}/index.html?lang=ja`);
     const playing = await privatePage
       .waitForFunction(() => window.hamcam && hamcam.started() && hamcam.frames() > 30, null, {
         timeout: 60000,
@@ -584,6 +587,32 @@ try {
       const strip = { x: 20, y: 850, w: 500, h: 48 };
       const changed = differing(before, PNG.sync.read(bytes), strip);
       check(changed > 500, `in English the hint line speaks English (${changed} pixels differ on its strip)`);
+    }
+
+    // Without ?lang= the browser's first language decides; ?lang= wins over it. No locale is
+    // headless Chromium's own, which is English.
+    for (const { locale, query, expected } of [
+      { locale: undefined, query: '', expected: 'en' },
+      { locale: 'en-GB', query: '', expected: 'en' },
+      { locale: 'ja-JP', query: '', expected: 'ja' },
+      { locale: 'fr-FR', query: '', expected: 'ja' },
+      { locale: 'en-US', query: '?lang=ja', expected: 'ja' },
+      { locale: 'ja-JP', query: '?lang=en', expected: 'en' },
+    ]) {
+      const browserContext = await english.newContext({ viewport, serviceWorkers: 'block', ...(locale ? { locale } : {}) });
+      try {
+        const visit = await browserContext.newPage();
+        await visit.goto(`${base}/index.html${query}`);
+        const spoken = await visit
+          .waitForFunction(() => window.hamcam && hamcam.started() && hamcam.frames() > 0 && hamcam.language(), null, {
+            timeout: 60000,
+          })
+          .then((handle) => handle.jsonValue(), () => 'not started');
+        const languages = await visit.evaluate(() => navigator.languages.join(','));
+        check(spoken === expected, `a browser asking for ${languages} at index.html${query} speaks ${spoken} (expected ${expected})`);
+      } finally {
+        await browserContext.close();
+      }
     }
   } finally {
     await english.close();

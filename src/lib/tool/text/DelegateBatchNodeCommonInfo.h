@@ -26,8 +26,16 @@ public:
     // rightmost) of a `count`-character group centred on x = 0. nullptr without a sheet. A cell
     // that lies outside a real sheet's picture shows the missing-picture checker (logged once).
     engine::Sprite* createImage(int cell, int count, int index);
+    // A new sprite of the middle `width` points of cell `cell`, added to the sheet with its
+    // centre at x; for glyphs narrower than a cell. nullptr without a sheet.
+    engine::Sprite* createImagePart(int cell, float width, float x);
+    // Whether the sheet's picture holds cell `cell` (older sheets end after the blank).
+    bool hasCell(int cell) const;
 
 private:
+    // A sprite of the texture's `rect`, which lies in cell `cell`, centred at x.
+    engine::Sprite* createSprite(int cell, engine::Rect rect, float x);
+
     engine::SpriteBatchNode* sheet_ = nullptr; // child of the batch-node layer, not ours
     int width_ = 0;
     int height_ = 0;

@@ -32,6 +32,10 @@ public:
     // The fewest digits a number is drawn with; shorter ones get leading zeros.
     virtual int getMaxCount() const { return maxCount_; }
     virtual void setMaxCount(int count) { maxCount_ = count; }
+    // The widest the drawn text may be, in points at its scale; 0 for no limit. A number whose
+    // thousands separators would take it past this is drawn with plain digits.
+    virtual float getFieldWidth() const { return fieldWidth_; }
+    virtual void setFieldWidth(float width) { fieldWidth_ = width; }
 
 private:
     int batchNodeKind_ = 0;
@@ -42,6 +46,7 @@ private:
     // Every label that draws glyphs chooses its alignment at set-up; centred until then.
     TEXT_ALIGN textAlign_ = TEXT_ALIGN_CENTER;
     int maxCount_ = 1;
+    float fieldWidth_ = 0;
 };
 
 } // namespace lib::tool::text

@@ -37,6 +37,8 @@ public:
     bool getSign() const { return info_->getSign(); }
     void setMaxCount(int count) { info_->setMaxCount(count); }
     int getMaxCount() const { return info_->getMaxCount(); }
+    void setFieldWidth(float width) { info_->setFieldWidth(width); }
+    float getFieldWidth() const { return info_->getFieldWidth(); }
     text::TextInfo::TEXT_ALIGN getTextAlign() const { return info_->getTextAlign(); }
     engine::Vec2 getFontScale() const { return info_->getFontScale(); }
     engine::Vec2 getTextCenterPosition() const { return info_->getTextCenterPosition(); }
