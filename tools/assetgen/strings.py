@@ -1,9 +1,11 @@
-"""The texts the game draws or hands on at run time, one table per language.
+"""Every text a player reads, one table per language.
 
-Every text a player reads that is not baked into a picture lives here, keyed by a name the game
-asks for (src/lib/Texts.h). Japanese is the original; English is short and warm in the same
-voice. The generator writes strings_<lang>.json, catalogue_en.json (English food names beside the
-Japanese catalogue files) and glossary_en.md from these tables.
+STRINGS holds the texts the game draws or hands on at run time, keyed by a name the game asks for
+(src/lib/Texts.h); PICTURES the texts baked into pictures, keyed by what they label, which the
+drawing code asks for through pic(). Japanese is the original; English is short and warm in the
+same voice. The generator writes strings_<lang>.json, catalogue_en.json (English food names beside
+the Japanese catalogue files) and glossary_en.md from these tables, and draws every picture that
+holds text once per language.
 
 A share text is a template: {food}, {count} and {link} are filled in by the game; English has a
 "one" and an "other" form, picked by the count.
