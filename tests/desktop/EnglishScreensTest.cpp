@@ -168,6 +168,41 @@ TEST_P(EnglishScreensTest, ShowNoJapaneseAndOnlyEnglishTextPictures) {
     EXPECT_TRUE(run.missingPictures().empty());
 }
 
+using LanguageSwitchRunTest = RunnerFixture;
+
+// A player who switches to English on the option screen sees the English pictures on the next
+// screen made, although the Japanese ones of the same names were loaded and cached before.
+TEST_F(LanguageSwitchRunTest, TheNextScreenShowsTheEnglishPicturesOfTheSameNames) {
+    RunnerOptions options;
+    options.clock = "2024-04-01T10:00:00";
+    options.seed = 20240401;
+    const fs::path drawnFile = scratch() / "drawn.txt";
+    options.extra = {"--drawn-log", drawnFile.string()};
+    const RunnerRun run = runRunner("wait 3\n"
+                                    "# the help's close, then the option button\n"
+                                    "tap 36 915\nwait 1.5\n"
+                                    "tap 580 930\nwait 1.5\n"
+                                    "# the language switch, then the option screen's close\n"
+                                    "tap 320 190\nwait 0.5\n"
+                                    "tap 45 890\nwait 1.5\n"
+                                    "# home again, as it was; then the grow screen, made anew\n"
+                                    "tap 236 170\nwait 1.5\n",
+                                    options);
+    ASSERT_EQ(run.exitCode, 0) << run.command << "\n" << run.err;
+    EXPECT_EQ(run.typed("Language"), "string\ten");
+    const std::string drawn = contents(drawnFile);
+    const std::string japanese =
+        "picture\tbutton_common.png\t" + (kAssets / "sheets" / "button_common.png").string() + "\n";
+    const std::string english = "picture\tbutton_common.png\t" +
+                                (kAssets / "en" / "sheets" / "button_common.png").string() + "\n";
+    const auto before = drawn.find(japanese);
+    const auto after = drawn.find(english);
+    ASSERT_NE(before, std::string::npos) << drawn;
+    ASSERT_NE(after, std::string::npos) << "the grow screen after the switch kept Japanese\n"
+                                        << drawn;
+    EXPECT_LT(before, after);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryMoment, EnglishScreensTest,
     ::testing::Values(Moment{"01-launch.script",
