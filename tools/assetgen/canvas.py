@@ -196,6 +196,11 @@ class Canvas:
         if not text:
             return size
         check_glyphs(text, style)
+        # Latin letters carry less side bearing than kana: a translation keeps a little clear of
+        # its frame's ends, where the Japanese glyphs' own margins do that.
+        frame = max_width
+        if max_width and not _drawing_japanese():
+            max_width *= 0.92
         fitted = fit_size(text, size, style, max_width)
         # Only a translation wraps: the Japanese pictures stay as they ship, shrunk to fit.
         if wrap_height and fitted < size * 0.8 and " " in text.strip() and not _drawing_japanese():
@@ -204,7 +209,7 @@ class Canvas:
                        int(wrap_height / 2 / 1.1))
             for k, part in enumerate((first, second)):
                 self.text(cx, cy + (k - 0.5) * line * 1.1, part, line, fill, style, stroke * line / size,
-                          stroke_fill, max_width, anchor)
+                          stroke_fill, frame, anchor)
             return line
         size = fitted
         f = font(int(size * self.ss), style)
