@@ -181,9 +181,10 @@ def glossary_en() -> str:
     for f in catalogue.FOODS:
         one, many = FOODS_EN[f.key]
         lines.append("| %s | %s | %s | %s / %s |" % (f.key, f.rarity, f.name, one, many))
-    lines += ["", "## Stars", "", "| Star | Japanese | English |", "|---|---|---|"]
-    for n, ((ja, _), en) in enumerate(zip(stars.STARS, STARS_EN), start=1):
-        lines.append("| %d | %s | %s |" % (n, ja, en))
+    lines += ["", "## Stars", "", "| Star | Japanese | English | Profile, Japanese | Profile, English |",
+              "|---|---|---|---|---|"]
+    for n, ((ja, profile), en) in enumerate(zip(stars.STARS, STARS_EN), start=1):
+        lines.append("| %d | %s | %s | %s | %s |" % (n, ja, en, profile, STAR_PROFILES_EN[n - 1]))
     lines += ["", "## Flavour words", "", "| Sound | English |", "|---|---|"]
     for sound in catalogue.FOOD_SOUNDS:
         lines.append("| %s | %s |" % (sound, FLAVOURS_EN[sound]))
