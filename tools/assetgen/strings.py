@@ -411,7 +411,7 @@ PICTURES = {
         "tutorial.grow.text": ["On Grow, hold the button", "to spend points and", "raise the level.",
                                "Higher levels bring more treats!"],
         "tutorial.star": "Grow the stars",
-        "tutorial.star.text": ["On Stars, pour in points.", "Get a star to level 10", "to launch it: new cameras and friends!"],
+        "tutorial.star.text": ["On Stars, pour in points;", "at level 10 a star launches", "and brings cameras and friends!"],
         "tutorial.fever": "Fever time",
         "tutorial.fever.text": ["Every day at 12:00 and 20:00,", "cameras come right back for 1 minute!"],
         "tutorial.idle": "Harvest while away",
