@@ -81,6 +81,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
         {"--assets", into(&Options::assetsDir)},
         {"--log", into(&Options::logFile)},
         {"--bridge-log", into(&Options::bridgeLogFile)},
+        {"--drawn-log", into(&Options::drawnLogFile)},
         {"--seed", readSeed},
         {"--clock", readClock},
         {"--lang", readLanguage},
@@ -154,6 +155,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
         error = "--export-save and --import-save go one at a time";
         return false;
     }
+    if (options.frameStats && options.drawnLogFile) {
+        // Both watch the frames through the director's one frame observer.
+        error = "--frame-stats and --drawn-log go one at a time";
+        return false;
+    }
     return true;
 }
 
@@ -187,6 +193,8 @@ std::string usageText(const std::string& program) {
            "  --dump-store        after the run print every key as KEY<TAB>TYPE<TAB>VALUE\n"
            "  --frame-stats       at exit print per screen the frames and the median, 95th\n"
            "                      percentile and maximum of update, draw and present times\n"
+           "  --drawn-log FILE    at exit write every text and picture the screens drew, and\n"
+           "                      where each picture was read from (not with --frame-stats)\n"
            "  --bridge-log FILE   log of the calls the Java side receives\n"
            "  --no-java           run without the Java side of the bridge\n"
            "  --autoplay          a bot plays from the store's state to the staff roll, checks\n"

@@ -23,6 +23,8 @@ struct Options {
     bool verbose = false;
     bool dumpStore = false;
     bool frameStats = false; // print where the frames' time went, per screen, at exit
+    // Every text and picture the screens drew, written at exit (see DrawnLog.h).
+    std::optional<std::string> drawnLogFile;
     // For the Java side of the bridge: accepted here, used by whoever runs the Java activity.
     std::optional<std::string> bridgeLogFile;
     bool noJava = false;

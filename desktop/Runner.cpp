@@ -2,6 +2,7 @@
 
 #include "Autoplay.h"
 #include "DataPlaces.h"
+#include "DrawnLog.h"
 #include "FrameStats.h"
 #include "OverlayNotice.h"
 #include "SaveFileCommand.h"
@@ -244,6 +245,11 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
         frameStats = std::make_unique<FrameStats>();
         frameStats->start();
     }
+    std::unique_ptr<DrawnLog> drawnLog;
+    if (options.drawnLogFile) {
+        drawnLog = std::make_unique<DrawnLog>();
+        drawnLog->start();
+    }
 
     const auto mode = options.headless ? engine::Host::Mode::Headless : engine::Host::Mode::Window;
     std::unique_ptr<engine::Host> host = engine::Host::create(mode);
@@ -295,6 +301,14 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
             err << " " << key;
         }
         err << "\n";
+    }
+    if (drawnLog) {
+        drawnLog->stop();
+        std::string error;
+        if (!drawnLog->write(*options.drawnLogFile, error)) {
+            err << "hamcam: " << error << "\n";
+            code = kExitFailed;
+        }
     }
     if (frameStats) {
         frameStats->stop();

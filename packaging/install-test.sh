@@ -16,7 +16,10 @@ fail() {
 cmake --install "$build" --prefix "$work/first" >/dev/null
 mv "$work/first" "$work/moved"
 prefix="$work/moved"
+# The English copies of the pictures with text and their list travel with the Japanese ones.
 for file in bin/hamcam share/hamcam/manifest.json share/hamcam/demo.script \
+  share/hamcam/data/text_pictures.json share/hamcam/en/images/back_option.jpg \
+  share/hamcam/en/sheets/button_common.plist share/hamcam/en/sheets/button_common.png \
   share/hamcam/hamcam_activity.jar share/hamcam/pages/apps-list.tsv share/hamcam/pages/about.html \
   share/hamcam/pages/licenses.html share/doc/hamcam/copyright \
   share/applications/jp.hamcam.hamcam.desktop share/metainfo/jp.hamcam.hamcam.metainfo.xml \

@@ -1,6 +1,8 @@
 #include "engine/FileUtils.h"
 
 #include "engine/Log.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +37,8 @@ FileUtils& FileUtils::instance() {
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_.clear();
+    assetRoots_.clear();
+    languagePaths_.clear();
     for (std::string& path : paths) {
         addSearchPath(std::move(path));
     }
@@ -47,24 +51,75 @@ void FileUtils::addSearchPath(std::string path) {
     }
 }
 
-void FileUtils::addAssetRoot(const std::string& dir) {
+namespace {
+
+// dir and its immediate subfolders in name order, each ending with '/'; none when dir is not a
+// folder.
+std::vector<std::string> folderAndSubfolders(const std::string& dir) {
+    std::vector<std::string> out;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        engine::log("asset folder %s not found", dir.c_str());
-        return;
+        return out;
     }
-    addSearchPath(dir);
+    out.push_back(withSlash(dir));
     std::vector<std::string> subfolders;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         if (it->is_directory(typeError)) {
-            subfolders.push_back(it->path().string());
+            subfolders.push_back(withSlash(it->path().string()));
         }
     }
     std::sort(subfolders.begin(), subfolders.end());
-    for (std::string& folder : subfolders) {
+    out.insert(out.end(), subfolders.begin(), subfolders.end());
+    return out;
+}
+
+} // namespace
+
+void FileUtils::addAssetRoot(const std::string& dir) {
+    std::vector<std::string> folders = folderAndSubfolders(dir);
+    if (folders.empty()) {
+        engine::log("asset folder %s not found", dir.c_str());
+        return;
+    }
+    assetRoots_.push_back(withSlash(dir));
+    for (std::string& folder : folders) {
         addSearchPath(std::move(folder));
     }
+    findLanguagePaths();
+}
+
+void FileUtils::findLanguagePaths() {
+    languagePaths_.clear();
+    if (languageFolder_.empty() || escapesSearchPath(languageFolder_)) {
+        return;
+    }
+    for (const std::string& root : assetRoots_) {
+        for (std::string& path : folderAndSubfolders(root + languageFolder_)) {
+            languagePaths_.push_back(std::move(path));
+        }
+    }
+}
+
+bool FileUtils::setLanguageFolder(const std::string& folder, std::set<std::string> translated) {
+    const bool changed = folder != languageFolder_;
+    std::set<std::string> before = std::move(translated_);
+    languageFolder_ = folder;
+    translated_ = std::move(translated);
+    missingTranslations_.clear();
+    findLanguagePaths();
+    if (changed) {
+        // Textures and frames are cached by file name, which is the same in every language: the
+        // pictures translated before the switch and after it are read again on next use.
+        before.insert(translated_.begin(), translated_.end());
+        TextureCache& textures = TextureCache::instance();
+        SpriteFrameCache& frames = SpriteFrameCache::instance();
+        for (const std::string& name : before) {
+            frames.removeSpriteFramesFromFile(name);
+            textures.removeTextureForKey(name);
+        }
+    }
+    return changed;
 }
 
 bool FileUtils::escapesSearchPath(const std::string& name) {
@@ -92,6 +147,18 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (escapesSearchPath(name)) {
         engine::log("file name %s refused: it leaves the asset folders", name.c_str());
         return "";
+    }
+    if (!languageFolder_.empty() && translated_.count(name) != 0) {
+        for (const std::string& dir : languagePaths_) {
+            std::string candidate = dir + name;
+            if (isRegularFile(candidate)) {
+                return candidate;
+            }
+        }
+        if (missingTranslations_.insert(name).second) {
+            engine::log("%s has no copy in language folder %s; the original stands in",
+                        name.c_str(), languageFolder_.c_str());
+        }
     }
     for (const std::string& dir : searchPaths_) {
         std::string candidate = dir + name;

@@ -90,6 +90,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         reportMissingOnce(name, "cannot read picture " + name + " (" + path + "): " + error);
         return placeholder();
     }
+    texture->setSourcePath(path);
     textures_[name] = RefPtr<Texture2D>(texture);
     texture->release();
     return texture;

@@ -3,7 +3,13 @@
 #include "lib/SingletonReadSaveData.h"
 #include "lib/WriteSaveData.h"
 
+#include "engine/FileUtils.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
 #include <cstdlib>
+#include <set>
+#include <string>
 
 namespace lib {
 
@@ -19,6 +25,45 @@ std::optional<Language::Code>& cached() {
     return code;
 }
 
+// The pictures that hold text, from the asset generator's list; read once found (the asset
+// folders may be set after the first use).
+const std::set<std::string>& translatedPictures() {
+    static std::set<std::string> files;
+    if (!files.empty()) {
+        return files;
+    }
+    const std::string text =
+        engine::FileUtils::instance().getStringFromFile(Language::TEXT_PICTURES_FILE);
+    auto doc =
+        text.empty() ? nullptr : engine::JsonDocument::parse(text, Language::TEXT_PICTURES_FILE);
+    const engine::JsonValue list = doc ? doc->root().find("files") : engine::JsonValue{};
+    if (!list.isArray()) {
+        engine::log("文字のある絵の一覧が読めない %s", Language::TEXT_PICTURES_FILE.c_str());
+        return files;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list.at(i).isString()) {
+            files.emplace(list.at(i).asString());
+        }
+    }
+    return files;
+}
+
+// The pictures speak the language of the screens: a translation's copies of the pictures that
+// hold text are looked for first.
+void choosePictures(Language::Code code) {
+    if (code == Language::Code::Ja) {
+        engine::FileUtils::instance().setLanguageFolder("", {});
+    } else {
+        engine::FileUtils::instance().setLanguageFolder(Language::name(code), translatedPictures());
+    }
+}
+
+void settle(Language::Code code) {
+    cached() = code;
+    choosePictures(code);
+}
+
 Language::Code decide() {
     if (auto chosen = Language::stored()) {
         return *chosen;
@@ -30,13 +75,13 @@ Language::Code decide() {
 
 Language::Code Language::current() {
     if (!cached()) {
-        cached() = decide();
+        settle(decide());
     }
     return *cached();
 }
 
 void Language::refresh() {
-    cached() = decide();
+    settle(decide());
 }
 
 void Language::choose(Code code) {

@@ -19,7 +19,12 @@ public:
     // means "no choice made", and nothing else changes.
     inline static const std::string DATAKEY_STR_LANGUAGE = "Language";
 
-    // The language for the screen being built (worked out on first use).
+    // The asset generator's list of the pictures that hold text: each translation has its own
+    // copy of them, in the asset folder named by the language ("en/images", "en/sheets").
+    inline static const std::string TEXT_PICTURES_FILE = "text_pictures.json";
+
+    // The language for the screen being built (worked out on first use). Working it out also
+    // points the asset lookup at its pictures.
     static Code current();
     static bool isEnglish() { return current() == Code::En; }
     // Works the language out again from the store and the platform's preference; the scene

@@ -192,11 +192,13 @@ bool loadManifest(Manifest& manifest, std::string& error) {
         return PixelSize{v["width"].GetInt(), v["height"].GetInt()};
     };
     for (const auto& p : doc["pictures"].GetArray()) {
-        manifest.pictures.push_back({p["file"].GetString(), p["folder"].GetString(), size(p)});
+        manifest.pictures.push_back(
+            {p["file"].GetString(), p["folder"].GetString(), size(p), p["text"].GetBool()});
     }
     for (const auto& s : doc["sheets"].GetArray()) {
         ManifestSheet sheet{
-            s["plist"].GetString(), s["texture"].GetString(), s["folder"].GetString(), size(s), {}};
+            s["plist"].GetString(), s["texture"].GetString(), s["folder"].GetString(), size(s), {},
+            s["text"].GetBool()};
         for (const auto& f : s["frames"].GetArray()) {
             sheet.frames.push_back({f["name"].GetString(), size(f)});
         }
@@ -211,6 +213,9 @@ bool loadManifest(Manifest& manifest, std::string& error) {
     }
     for (const auto& d : doc["data"].GetArray()) {
         manifest.data.emplace_back(d["file"].GetString());
+    }
+    for (const auto& t : doc["translations"].GetObject()) {
+        manifest.translations[t.name.GetString()] = t.value.GetString();
     }
     return true;
 }

@@ -53,6 +53,8 @@ struct ManifestPicture {
     std::string file;
     std::string folder;
     PixelSize size;
+    // Holds text: each translation has its own copy, in <language>/<folder>.
+    bool text = false;
 };
 
 struct ManifestFrame {
@@ -66,6 +68,7 @@ struct ManifestSheet {
     std::string folder;
     PixelSize size;
     std::vector<ManifestFrame> frames;
+    bool text = false;
 };
 
 struct ManifestSound {
@@ -80,6 +83,8 @@ struct Manifest {
     std::vector<ManifestSound> sounds;
     std::vector<std::string> fonts;
     std::vector<std::string> data;
+    // The translations' folders, by language.
+    std::map<std::string, std::string> translations;
 };
 
 // Loads assets/manifest.json; false with a message when it is missing or malformed.

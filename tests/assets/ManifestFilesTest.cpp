@@ -4,10 +4,12 @@
 #include "AssetFiles.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 using namespace hamcam::assets;
@@ -147,4 +149,71 @@ TEST_F(ManifestFilesTest, NothingOutsideTheManifestLiesInTheGeneratedFolders) {
             EXPECT_TRUE(listed.count(rel)) << rel << " is not in the manifest";
         }
     }
+}
+
+// Every picture and sheet that holds text has a copy in each translation's folder, of the same
+// size and, for a sheet, with the same frames in the same places (the game finds a frame by name
+// whatever the language); nothing else lies there, and the game's list of translated files is
+// exactly the manifest's.
+TEST_F(ManifestFilesTest, EveryTextPictureHasATranslationOfTheSameSizeAndLayout) {
+    ASSERT_EQ(manifest_.translations.count("en"), 1u);
+    std::set<std::string> translated;
+    for (const auto& [language, folder] : manifest_.translations) {
+        std::set<std::string> expected;
+        for (const auto& p : manifest_.pictures) {
+            if (!p.text) {
+                continue;
+            }
+            expected.insert(p.folder + "/" + p.file);
+            translated.insert(p.file);
+            PixelSize size;
+            std::string error;
+            ASSERT_TRUE(readPictureSize(path(folder + "/" + p.folder, p.file), size, error))
+                << error;
+            EXPECT_EQ(size, p.size) << language << " " << p.file;
+        }
+        for (const auto& s : manifest_.sheets) {
+            if (!s.text) {
+                continue;
+            }
+            expected.insert(s.folder + "/" + s.plist);
+            expected.insert(s.folder + "/" + s.texture);
+            translated.insert(s.plist);
+            translated.insert(s.texture);
+            SheetFile original;
+            SheetFile copy;
+            std::string error;
+            ASSERT_TRUE(readSheet(path(s.folder, s.plist), original, error)) << error;
+            ASSERT_TRUE(readSheet(path(folder + "/" + s.folder, s.plist), copy, error)) << error;
+            EXPECT_EQ(copy.size, original.size) << language << " " << s.plist;
+            ASSERT_EQ(copy.frames.size(), original.frames.size()) << language << " " << s.plist;
+            for (const auto& [name, frame] : original.frames) {
+                ASSERT_EQ(copy.frames.count(name), 1u) << language << " " << s.plist << " " << name;
+                const SheetFrame& other = copy.frames.at(name);
+                EXPECT_TRUE(other.x == frame.x && other.y == frame.y &&
+                            other.width == frame.width && other.height == frame.height)
+                    << language << " " << name << " moved";
+            }
+        }
+        for (const char* sub : {"images", "sheets"}) {
+            for (const auto& e :
+                 std::filesystem::directory_iterator(assetRoot() + "/" + folder + "/" + sub)) {
+                const std::string rel = std::string(sub) + "/" + e.path().filename().string();
+                EXPECT_TRUE(expected.count(rel)) << folder << "/" << rel << " holds no text";
+            }
+        }
+    }
+    EXPECT_GT(translated.size(), 0u);
+
+    std::ifstream in(path("data", "text_pictures.json"));
+    ASSERT_TRUE(in) << "data/text_pictures.json is missing";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    rapidjson::Document list;
+    list.Parse(text.c_str(), text.size());
+    ASSERT_TRUE(list.IsObject() && list["files"].IsArray());
+    std::set<std::string> listed;
+    for (const auto& f : list["files"].GetArray()) {
+        listed.insert(f.GetString());
+    }
+    EXPECT_EQ(listed, translated);
 }

@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "YYYY-MM-DDTHH:MM:SS"},
                       BadOption{{"--lang", "fr"}, "--lang: \"fr\" is neither en nor ja"},
                       BadOption{{"--lang", "EN"}, "--lang: \"EN\" is neither en nor ja"},
+                      BadOption{{"--frame-stats", "--drawn-log", "d.txt"},
+                                "--frame-stats and --drawn-log go one at a time"},
                       BadOption{{"--headless=yes"}, "--headless takes no value"}));
 
 } // namespace

@@ -25,6 +25,7 @@ protected:
     }
     void TearDown() override {
         Language::setPlatformPreference(std::nullopt);
+        engine::FileUtils::instance().setLanguageFolder("", {});
         SaveDataStore::TearDown();
     }
 };
@@ -96,6 +97,28 @@ TEST_F(LanguageTest, AChoiceIsStoredAndShowsFromTheNextScreenSwitch) {
     Language::choose(Code::Ja);
     Language::refresh();
     EXPECT_EQ(lib::Texts::get("game.hint.placeholder"), "テキスト");
+}
+
+TEST_F(LanguageTest, ThePicturesFollowTheLanguageAtEachSwitch) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    const auto english = [&files] {
+        return files.fullPathForFilename("back_option.jpg").find("/assets/en/") !=
+               std::string::npos;
+    };
+    Language::refresh();
+    EXPECT_EQ(files.languageFolder(), "");
+    EXPECT_FALSE(english());
+    Language::choose(Code::En);
+    Language::refresh();
+    EXPECT_EQ(files.languageFolder(), "en");
+    EXPECT_TRUE(english());
+    // The generator's list names the pictures with text, and only those.
+    EXPECT_TRUE(files.isTranslated("star_name.plist"));
+    EXPECT_FALSE(files.isTranslated("back_game.jpg"));
+    Language::choose(Code::Ja);
+    Language::refresh();
+    EXPECT_EQ(files.languageFolder(), "");
+    EXPECT_FALSE(english());
 }
 
 TEST_F(LanguageTest, TheStoredChoiceIsAKeyASaveMayCarry) {

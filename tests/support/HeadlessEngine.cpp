@@ -61,6 +61,8 @@ HeadlessEngine::HeadlessEngine(const Options& options) {
     tempDir_ = makeTempDir();
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setSearchPaths({});
+    // A test before may have left a translation's pictures chosen.
+    files.setLanguageFolder("", {});
     files.addAssetRoot(HAMCAM_SOURCE_DIR "/assets");
     if (!tempDir_.empty()) {
         files.setWritablePath(tempDir_ + "/");

@@ -6,6 +6,7 @@ import random
 
 from . import hamster, stars, ui
 from .canvas import OUTLINE, TEXT, WHITE, Canvas, star_points
+from .strings import pic
 
 
 def _sky(c, w, h, top, bottom, seed, count=60, big=True):
@@ -71,10 +72,10 @@ def back_harvest(w, h):
     c.line([(0, h * 0.78), (w, h * 0.78)], width=3)
     # top band: "one piece [point] pt   x [count]"
     c.rrect(6, 5, w - 6, 46, 14, fill=(255, 255, 250, 235), width=2.5)
-    c.text(w * 0.16, 26, "ひとつ", 11, fill=TEXT)
+    c.text(w * 0.16, 26, pic("harvest.each"), 11, fill=TEXT, max_width=w * 0.3 - 16)
     c.text(w * 0.5, 26, "pt", 12, fill=TEXT)
     c.text(w * 0.6, 26, "×", 14, fill=TEXT)
-    c.text(w * 0.9, 26, "こ", 12, fill=TEXT)
+    c.text(w * 0.9, 26, pic("harvest.pieces"), 12, fill=TEXT)
     return c.image().convert("RGB")
 
 
@@ -109,7 +110,7 @@ def back_album(w, h):
                 c.star(x, y, 10, 4, 5, -90, fill=(255, 255, 255, 150), outline=None, width=0)
     # Frames the scrolling grid's window (design y 280..760) and leaves the bar on its right.
     c.rrect(60, 195, w - 60, 690, 30, fill=(255, 255, 255, 150), width=3)
-    c.text(w / 2, 60, "たべものずかん", 40, fill=WHITE, stroke=6, stroke_fill=(220, 110, 130))
+    c.text(w / 2, 60, pic("album.title"), 40, fill=WHITE, stroke=6, stroke_fill=(220, 110, 130))
     return c.image().convert("RGB")
 
 
@@ -122,8 +123,8 @@ def back_neglect(w, h):
     c.rect(0, 0, w, 62, fill=(255, 250, 240, 230))
     c.line([(0, 62), (w, 62)], width=3)
     ui.coin(c, 50, 30, 20)
-    c.text(w / 2, 120, "おるすばんの あいだに", 34, fill=WHITE, stroke=5, stroke_fill=(210, 120, 70))
-    c.text(w / 2, 168, "ハムスターが あつめたよ!", 34, fill=WHITE, stroke=5, stroke_fill=(210, 120, 70))
+    for k, line in enumerate(pic("neglect.title")):
+        c.text(w / 2, 120 + k * 48, line, 34, fill=WHITE, stroke=5, stroke_fill=(210, 120, 70), max_width=w - 60)
     c.rrect(40, 200, w - 40, 780, 26, fill=(255, 255, 255, 120), width=3)
     return c.image().convert("RGB")
 
@@ -134,11 +135,11 @@ def back_option(w, h):
     for j in range(12):
         for i in range(8):
             c.circle(i * 90 + (45 if j % 2 else 0), j * 90, 8, fill=(255, 255, 255, 150), outline=None)
-    c.text(w / 2, 90, "オプション", 44, fill=WHITE, stroke=6, stroke_fill=(100, 120, 200))
+    c.text(w / 2, 90, pic("option.title"), 44, fill=WHITE, stroke=6, stroke_fill=(100, 120, 200))
     c.rrect(30, 220, w - 30, 450, 26, fill=(255, 255, 255, 170), width=3)
-    c.text(400, h - (h / 2 + 190), "サウンド", 34, fill=TEXT)
-    c.text(400, h - (h / 2 + 90), "フィーバー通知", 34, fill=TEXT)
-    c.text(w / 2, h - (h / 2 - 100) + 100, "ゲームが たのしかったら レビューしてね", 22, fill=TEXT)
+    c.text(400, h - (h / 2 + 190), pic("option.sound"), 34, fill=TEXT, max_width=2 * (w - 50 - 400))
+    c.text(400, h - (h / 2 + 90), pic("option.observer"), 34, fill=TEXT, max_width=2 * (w - 50 - 400))
+    c.text(w / 2, h - (h / 2 - 100) + 100, pic("option.review"), 22, fill=TEXT, max_width=w - 60)
     return c.image().convert("RGB")
 
 
@@ -154,7 +155,7 @@ def back_starstory(w, h):
     for x in (w / 2 - 230, w / 2 + 230):
         c.rrect(x - 24, h * 0.45, x + 24, h * 0.78, 8, fill=(200, 200, 220), width=4)
         c.circle(x, h * 0.45, 16, fill=(255, 220, 90), width=3)
-    c.text(w / 2, h * 0.9, "ほしを うちあげるよ!", 34, fill=WHITE, stroke=5, stroke_fill=(80, 80, 130))
+    c.text(w / 2, h * 0.9, pic("starstory.launch"), 34, fill=WHITE, stroke=5, stroke_fill=(80, 80, 130))
     return c.image().convert("RGB")
 
 
@@ -194,17 +195,18 @@ def tutorial_page(n):
         c = Canvas(w, h, ss=2)
         c.vgradient(0, 0, w, h, (255, 246, 225), (255, 232, 205))
         c.rrect(20, 20, w - 20, h - 20, 30, fill=(255, 253, 245), width=5)
-        c.text(w / 2 + 30, 75, "あそびかた %d/2" % n, 42, fill=WHITE, stroke=6, stroke_fill=(230, 130, 80))
+        c.text(w / 2 + 30, 75, pic("tutorial.title", n=n), 42, fill=WHITE, stroke=6, stroke_fill=(230, 130, 80))
         blocks = TUTORIAL[n - 1]
         y = 140
-        for title, lines, art in blocks:
+        for key, art in blocks:
+            title, lines = pic(key), pic(key + ".text")
             c.rrect(45, y, w - 45, y + 36 + 34 * len(lines) + 20, 20, fill=(255, 240, 215), width=3)
-            c.text(w / 2, y + 26, title, 28, fill=(220, 110, 60))
+            c.text(w / 2, y + 26, title, 28, fill=(220, 110, 60), max_width=w - 120)
             for i, line in enumerate(lines):
                 c.text(w / 2 + 50, y + 68 + i * 34, line, 23, fill=TEXT, max_width=w - 220)
             art(c, 100, y + 40 + 17 * len(lines) + 10)
             y += 36 + 34 * len(lines) + 20 + 16
-        c.text(w / 2, h - 55, "したに スクロールしてね ▼" if n == 1 else "さあ、はじめよう!", 26, fill=(220, 110, 60))
+        c.text(w / 2, h - 55, pic("tutorial.more") if n == 1 else pic("tutorial.start"), 26, fill=(220, 110, 60))
         return c.image().convert("RGB")
     return draw
 
@@ -242,21 +244,8 @@ def _art_album(c, x, y):
 
 
 TUTORIAL = [
-    [
-        ("ライブカメラを タップ!", ["ハムスターが うつっている", "カメラを タップすると", "めいぶつを とってきてくれるよ。"],
-         _art_camera),
-        ("めいぶつで ポイント", ["とれた たべものの ポイントが", "たまるよ。レアほど たかい!", "N < R < SR < SSR"], _art_food),
-        ("カメラは 30びょうで もどる", ["タップした カメラは", "30びょう まつと また", "ハムスターが あらわれるよ。"],
-         _art_camera),
-        ("ずかんを うめよう", ["とれた たべものは ずかんに", "のこるよ。ぜんぶ あつめよう!"], _art_album),
-    ],
-    [
-        ("ハムスターを そだてる", ["「そだてる」で ボタンを", "おしつづけると ポイントで", "レベルが あがるよ。",
-                                "レベルが あがると たくさん とれる!"], _art_grow),
-        ("ほしを そだてる", ["「ほし」で ポイントを そそいで", "ほしを レベル10に すると", "うちあげ! カメラや なかまが ふえるよ。"],
-         _art_star),
-        ("フィーバータイム", ["まいにち 12じと 20じに", "1ぷんかん カメラが すぐ もどる!"], _art_fever),
-        ("おるすばん しゅうかく", ["ゲームを とじていても", "ハムスターは たべものを あつめるよ。", "ホームの バッジから うけとろう。"],
-         _art_idle),
-    ],
+    [("tutorial.camera", _art_camera), ("tutorial.points", _art_food), ("tutorial.return", _art_camera),
+     ("tutorial.album", _art_album)],
+    [("tutorial.grow", _art_grow), ("tutorial.star", _art_star), ("tutorial.fever", _art_fever),
+     ("tutorial.idle", _art_idle)],
 ]

@@ -189,21 +189,47 @@ class Canvas:
 
     # text ---------------------------------------------------------------
     def text(self, cx, cy, text, size, fill=TEXT, style="bold", stroke=0, stroke_fill=WHITE,
-             max_width=None, anchor="mm"):
-        """Draws text centred on (cx, cy), shrunk to max_width when given."""
+             max_width=None, anchor="mm", wrap_height=None):
+        """Draws text centred on (cx, cy), shrunk to max_width when given. With wrap_height, a
+        text that would shrink below 4/5 of its size is broken at a space into two lines that share
+        that height instead, each as large as both allow. An empty text draws nothing."""
+        if not text:
+            return size
         check_glyphs(text, style)
-        size = fit_size(text, size, style, max_width)
+        # Latin letters carry less side bearing than kana: a translation keeps a little clear of
+        # its frame's ends, where the Japanese glyphs' own margins do that.
+        frame = max_width
+        if max_width and not _drawing_japanese():
+            max_width *= 0.92
+        fitted = fit_size(text, size, style, max_width)
+        # Only a translation wraps: the Japanese pictures stay as they ship, shrunk to fit.
+        if wrap_height and fitted < size * 0.8 and " " in text.strip() and not _drawing_japanese():
+            first, second = _split_in_two(text, style)
+            line = min(fit_size(first, size, style, max_width), fit_size(second, size, style, max_width),
+                       int(wrap_height / 2 / 1.1))
+            for k, part in enumerate((first, second)):
+                self.text(cx, cy + (k - 0.5) * line * 1.1, part, line, fill, style, stroke * line / size,
+                          stroke_fill, frame, anchor)
+            return line
+        size = fitted
         f = font(int(size * self.ss), style)
-        self.draw.text(
-            (cx * self.ss, cy * self.ss),
-            text,
-            font=f,
-            fill=rgba(fill),
-            anchor=anchor,
-            stroke_width=int(stroke * self.ss),
-            stroke_fill=rgba(stroke_fill),
-        )
+        at = (cx * self.ss, cy * self.ss)
+        stroke_width = int(stroke * self.ss)
+        self._check_inside(at, text, f, anchor, stroke_width)
+        self.draw.text(at, text, font=f, fill=rgba(fill), anchor=anchor, stroke_width=stroke_width,
+                       stroke_fill=rgba(stroke_fill))
         return size
+
+    def _check_inside(self, at, text, f, anchor, stroke_width):
+        """Refuses a translated text that runs out of its picture (the Japanese pictures are kept
+        as they are, a few of them let a stroke touch the edge)."""
+        if _drawing_japanese():
+            return
+        x0, y0, x1, y1 = self.draw.textbbox(at, text, font=f, anchor=anchor, stroke_width=stroke_width)
+        slack = self.ss
+        if x0 < -slack or y0 < -slack or x1 > self.w * self.ss + slack or y1 > self.h * self.ss + slack:
+            raise ValueError("text %r runs out of its %dx%d picture (%.0f, %.0f to %.0f, %.0f)" % (
+                text, self.w, self.h, x0 / self.ss, y0 / self.ss, x1 / self.ss, y1 / self.ss))
 
     def paste(self, other, x, y):
         """Pastes another Canvas or picture (finished size) with its top left at (x, y)."""
@@ -220,6 +246,12 @@ class Canvas:
 _cmaps = {}
 
 
+def _drawing_japanese():
+    from . import strings
+
+    return strings.picture_language() == "ja"
+
+
 def check_glyphs(text, style):
     """Refuses text the font cannot draw, so that no picture shows an empty box."""
     from .fonts import cmap_codepoints
@@ -229,6 +261,19 @@ def check_glyphs(text, style):
     missing = sorted({ch for ch in text if ord(ch) not in _cmaps[style] and not ch.isspace()})
     if missing:
         raise ValueError("font %s has no glyph for %r in %r" % (FONT_FILES[style], "".join(missing), text))
+
+
+def _split_in_two(text, style):
+    """The text broken at the space that makes its wider half the narrowest."""
+    words = text.split(" ")
+    f = font(100, style)
+    best = None
+    for k in range(1, len(words)):
+        first, second = " ".join(words[:k]), " ".join(words[k:])
+        wider = max(f.getlength(first), f.getlength(second))
+        if best is None or wider < best[0]:
+            best = (wider, first, second)
+    return best[1], best[2]
 
 
 def fit_size(text, size, style="bold", max_width=None):

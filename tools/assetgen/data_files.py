@@ -37,3 +37,10 @@ def write_strings(data_dir: str) -> list:
                           json.dumps(strings.catalogue_en_json(), ensure_ascii=False, indent=2) + "\n"))
     written.append(_write(os.path.join(data_dir, strings.GLOSSARY_EN), strings.glossary_en()))
     return written
+
+
+def write_text_pictures(data_dir: str, files) -> str:
+    """The pictures and sheets that hold text, which every translation has its own copy of: the
+    game looks for these in the chosen language's folder first and reports one that is missing."""
+    table = {"languages": strings.TRANSLATIONS, "files": sorted(files)}
+    return _write(os.path.join(data_dir, strings.TEXT_PICTURES), json.dumps(table, indent=1) + "\n")

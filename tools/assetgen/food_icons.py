@@ -4,6 +4,7 @@ import math
 import random
 
 from .canvas import OUTLINE, Canvas, darker, lighter, rgba
+from .strings import pic
 
 W = 0.06  # outline width as a share of s
 
@@ -163,7 +164,7 @@ def fries(c, x, y, s, col):
                width=w * 1.8)
     c.polygon([(x - s * .55, y), (x + s * .55, y), (x + s * .4, y + s * .9), (x - s * .4, y + s * .9)], fill=(240, 90, 80),
               width=w)
-    c.text(x, y + s * .45, "芋", s * .45, fill=(255, 255, 255))
+    c.text(x, y + s * .45, pic("icon.fries"), s * .45, fill=(255, 255, 255), max_width=s * 0.7)
 
 
 def pizza(c, x, y, s, col):
@@ -344,7 +345,7 @@ def strawberry(c, x, y, s, col):
     for dx, dy in [(-.4, -.1), (0, -.05), (.4, -.1), (-.2, .25), (.2, .25), (0, .55)]:
         c.ellipse(x + s * dx, y + s * dy, s * .04, s * .07, fill=(255, 240, 150), outline=None)
     c.star(x, y - s * .5, s * .45, s * .18, 5, -90, fill=(90, 170, 70), width=w * .7)
-    c.text(x, y - s * .05, "王", s * .28, fill=(255, 240, 150))
+    c.text(x, y - s * .05, pic("icon.crown"), s * .28, fill=(255, 240, 150), max_width=s * 0.6)
 
 
 def flyingfish(c, x, y, s, col):

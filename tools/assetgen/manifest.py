@@ -67,12 +67,20 @@ BG_SCALED = (342, 512)  # 640 x 960 shown at 1.875
 BG_FULL = (640, 960)
 
 
+def _label(label):
+    """A button's label: a key of the picture texts, drawn in the picture's language; None for
+    none, and a text that reads the same in every language is given as ("LINE",)."""
+    if label is None:
+        return ""
+    return label[0] if isinstance(label, tuple) else strings.pic(label)
+
+
 def _buttons(m, name, w, h, label, colour, icon=None, text_size=None):
     for state in ("off", "on"):
         pressed = state == "on"
         m.pictures.append(Picture(
             "button_%s_%s.png" % (name, state), w, h,
-            lambda w_, h_, p=pressed: ui.button(w_, h_, label, colour, p, text_size=text_size, icon=icon)))
+            lambda w_, h_, p=pressed: ui.button(w_, h_, _label(label), colour, p, text_size=text_size, icon=icon)))
 
 
 def _round_buttons(m, name, d, colour, icon, label=None, box=None):
@@ -81,7 +89,7 @@ def _round_buttons(m, name, d, colour, icon, label=None, box=None):
         pressed = state == "on"
 
         def draw(w_, h_, p=pressed):
-            return ui.round_button(w_, colour, p, icon, label)
+            return ui.round_button(w_, colour, p, icon, _label(label) if label else None)
         m.pictures.append(Picture("button_%s_%s.png" % (name, state), d, d,
                                   draw if box is None else lambda w_, h_, dr=draw: ui.inset(dr, w_, h_, box)))
 
@@ -97,9 +105,9 @@ def build() -> Manifest:
     P(Picture("back_fevertime.png", 420, 56, pic.fever_band))
     _round_buttons(m, "game_option", 40, ui.GREY, ui.icon_gear)
     _round_buttons(m, "game_tutorial", 40, ui.BLUE, ui.icon_question)
-    _round_buttons(m, "game_admovie", 110, ui.PINK, ui.icon_movie, "ボーナス")
+    _round_buttons(m, "game_admovie", 110, ui.PINK, ui.icon_movie, "button.game_admovie")
     P(Picture("back_game_admovie.png", 560, 620, pic.back_game_admovie))
-    _buttons(m, "game_admovie_see", 220, 90, "どうがを みる", ui.PINK)
+    _buttons(m, "game_admovie_see", 220, 90, "button.game_admovie_see", ui.PINK)
     P(Picture("eyecatch_fever_back.png", 640, 760, pic.eyecatch_fever_back))
     P(Picture("logo_fever.png", 512, 160, pic.logo_fever))
     for pose in (0, 1):
@@ -162,7 +170,7 @@ def build() -> Manifest:
     P(Picture("back_neglect.jpg", *BG_FULL, bg.back_neglect))
     P(Picture("back_neglect_content.png", 540, 150, pic.back_neglect_content))
     P(Picture("bar_neglect.png", 28, 64, pic.scroll_knob((255, 180, 110))))
-    _buttons(m, "neglect_receive", 300, 100, "うけとる", ui.ORANGE)
+    _buttons(m, "neglect_receive", 300, 100, "button.neglect_receive", ui.ORANGE)
     P(Picture("panel_neglect_close.png", 520, 360, pic.panel_neglect_close))
 
     # album
@@ -175,9 +183,9 @@ def build() -> Manifest:
     P(Picture("effect_album_back_shine.png", 256, 256, pic.shine_rays((255, 220, 160), 12)))
     P(Picture("label_credit.png", 420, 60, pic.label_credit))
     P(Picture("button_slider.png", 24, 56, pic.scroll_knob((255, 150, 170))))
-    _buttons(m, "album_close", 112, 48, "とじる", ui.GREY)
-    _buttons(m, "album_line", 72, 56, "LINE", ui.LINE_GREEN)
-    _buttons(m, "album_tweet", 72, 56, "ツイート", ui.TWEET_BLUE)
+    _buttons(m, "album_close", 112, 48, "button.album_close", ui.GREY)
+    _buttons(m, "album_line", 72, 56, ("LINE",), ui.LINE_GREEN)
+    _buttons(m, "album_tweet", 72, 56, "button.album_tweet", ui.TWEET_BLUE)
 
     # tutorial
     for n in (1, 2):
@@ -192,15 +200,15 @@ def build() -> Manifest:
         P(Picture("chara_%s_none.png" % kind, 280, 280, pic.chara_grow(kind, none=True)))
     m.sheets.append(Sheet("prof_hamster", [Frame("prof_%s.png" % k, 240, 64, pic.profile_plate(k)) for k in catalogue.KINDS]
                           + [Frame("prof_none.png", 240, 64, pic.profile_plate(None))]))
-    P(Picture("timebar_level_back.png", 300, 110, pic.timebar_back((120, 200, 110), "けいけんち")))
+    P(Picture("timebar_level_back.png", 300, 110, pic.timebar_back((120, 200, 110), "timebar.level")))
     P(Picture("timebar_level_front.png", 216, 20, pic.timebar_front((120, 210, 100))))
     P(Picture("effect_star_absorb.png", 40, 40, pic.sparkle((255, 220, 120), 4)))
     # Drawn in the lower part of its picture: the button (at 1.71875, centred 100 points below the
     # balance) stays under the balance's frame.
-    _round_buttons(m, "levelup_star", 96, ui.ORANGE, ui.icon_star, "おしてね", box=(9, 17, 87, 95))
-    _buttons(m, "star_next", 48, 64, "", ui.BLUE, icon=ui.icon_arrow("right"))
-    _buttons(m, "star_prev", 48, 64, "", ui.BLUE, icon=ui.icon_arrow("left"))
-    _round_buttons(m, "album", 110, ui.PINK, ui.icon_book, "ずかん")
+    _round_buttons(m, "levelup_star", 96, ui.ORANGE, ui.icon_star, "button.levelup_star", box=(9, 17, 87, 95))
+    _buttons(m, "star_next", 48, 64, None, ui.BLUE, icon=ui.icon_arrow("right"))
+    _buttons(m, "star_prev", 48, 64, None, ui.BLUE, icon=ui.icon_arrow("left"))
+    _round_buttons(m, "album", 110, ui.PINK, ui.icon_book, "button.album")
     P(Picture("eyecatch_levelup.png", 560, 340, pic.eyecatch_levelup))
 
     # star and star box
@@ -208,7 +216,7 @@ def build() -> Manifest:
     P(Picture("effect_light_left.png", *BG_SCALED, pic.light_beam("left")))
     P(Picture("effect_light_right.png", *BG_SCALED, pic.light_beam("right")))
     P(Picture("back_starname.png", 300, 60, pic.back_starname))
-    P(Picture("timebar_level_star_back.png", 300, 110, pic.timebar_back((200, 160, 240), "せいちょう")))
+    P(Picture("timebar_level_star_back.png", 300, 110, pic.timebar_back((200, 160, 240), "timebar.star")))
     P(Picture("timebar_level_star_front.png", 216, 20, pic.timebar_front((250, 200, 70))))
     P(Picture("eyecatch_camera.png", 560, 300, pic.eyecatch_camera))
     numbers = range(1, len(stars.STARS) + 1)
@@ -231,7 +239,7 @@ def build() -> Manifest:
     # Wide and tall enough for the review button (240 x 100, at (-150, -180) from its centre) to
     # sit inside its border.
     P(Picture("back_review.png", 600, 520, pic.back_review))
-    _buttons(m, "review", 240, 100, "レビューする", ui.GREEN)
+    _buttons(m, "review", 240, 100, "button.review", ui.GREEN)
 
     # ending and staff roll
     for i in range(5):
@@ -244,7 +252,7 @@ def build() -> Manifest:
 
     # option and the more-apps frame
     P(Picture("back_option.jpg", *BG_FULL, bg.back_option))
-    _buttons(m, "option_norapi", 128, 64, "ほかのアプリ", ui.BLUE)
+    _buttons(m, "option_norapi", 128, 64, "button.option_norapi", ui.BLUE)
     for name, icon in (("option_sound", ui.icon_speaker), ("option_observer", ui.icon_bell)):
         for state in ("off", "on"):
             P(Picture("button_%s_%s.png" % (name, state), 160, 80,
@@ -269,4 +277,5 @@ def build() -> Manifest:
         m.data.append(Data(strings.strings_file(lang)))
     m.data.append(Data(strings.CATALOGUE_EN))
     m.data.append(Data(strings.GLOSSARY_EN))
+    m.data.append(Data(strings.TEXT_PICTURES))
     return m

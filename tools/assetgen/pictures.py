@@ -7,6 +7,7 @@ import random
 from PIL import Image, ImageChops
 
 from . import catalogue, food_icons, hamster, stars, ui
+from .strings import pic
 from .canvas import (CREAM, OUTLINE, RARITY_COLOURS, TEXT, WHITE, Canvas, darker, lighter, mix, radial_glow, rays,
                      rgba, star_points)
 
@@ -53,7 +54,7 @@ def camera_window(d, stem, state):
                      fill=(255, 255, 255, 200), outline=None)
         if state == "dis":
             c.rrect(x0, y0, x1, y1, d * 0.06, fill=(40, 40, 60, 150), outline=None)
-            c.text(d / 2, (y0 + y1) / 2, "まってね", d * 0.13, fill=WHITE, stroke=d * 0.015, stroke_fill=(40, 40, 60))
+            c.text(d / 2, (y0 + y1) / 2, pic("camera.wait"), d * 0.13, fill=WHITE, stroke=d * 0.015, stroke_fill=(40, 40, 60))
     # the camera's number (the order in which cameras open) and a red "live" lamp
     c.text(d * 0.3, d * 0.895, "CAM %d" % CAMERA_NUMBER[stem], d * 0.085, fill=TEXT, style="black")
     lamp = (240, 70, 70) if state == "off" else (150, 150, 150)
@@ -71,17 +72,18 @@ def hamster_hip(kind):
 
 # common bar -------------------------------------------------------------------
 COMMON_BAR = {
-    "game": ("ホーム", ui.ORANGE, ui.icon_house),
-    "grow": ("そだてる", ui.GREEN, ui.icon_grow),
-    "star": ("ほし", ui.PURPLE, ui.icon_star),
-    "moreapps": ("アプリ", ui.BLUE, ui.icon_apps),
+    "game": (ui.ORANGE, ui.icon_house),
+    "grow": (ui.GREEN, ui.icon_grow),
+    "star": (ui.PURPLE, ui.icon_star),
+    "moreapps": (ui.BLUE, ui.icon_apps),
 }
 
 
 def commonbar_button(word, pressed):
-    label, col, icon = COMMON_BAR[word]
+    col, icon = COMMON_BAR[word]
 
     def draw(w, h):
+        label = pic("commonbar." + word)
         c = Canvas(w, h)
         colour = darker(col, 0.18) if pressed else rgba(col)
         ow = w * 0.035
@@ -120,15 +122,6 @@ def chara_grow(kind, none=False):
     return draw
 
 
-PROFILES = {
-    "golden": "おおきくて のんびりや",
-    "djunga": "せなかの しまが じまん",
-    "roboro": "ちいさくて すばしっこい",
-    "canbel": "ちょっぴり きが つよい",
-    "black": "おなかが まっくろ",
-}
-
-
 def profile_plate(kind):
     def draw(w, h):
         c = Canvas(w, h)
@@ -136,9 +129,9 @@ def profile_plate(kind):
         ow = 2.5
         c.rrect(ow, ow, w - ow, h - ow, 14, fill=(255, 252, 244), width=ow)
         c.rrect(ow * 3, ow * 3, w - ow * 3, h * 0.52, 10, fill=col, outline=None)
-        name = catalogue.KIND_NAMES[kind] if kind else "？？？"
+        name = pic("kind." + kind) if kind else pic("profile.unknown.name")
         c.text(w / 2, h * 0.3, name, 17, fill=WHITE, stroke=2.5, stroke_fill=darker(col, 0.45), max_width=w - 20)
-        c.text(w / 2, h * 0.74, PROFILES[kind] if kind else "まだ であっていない", 14, fill=TEXT, max_width=w - 20)
+        c.text(w / 2, h * 0.74, pic("profile." + kind) if kind else pic("profile.unknown.text"), 14, fill=TEXT, max_width=w - 20)
         return c.image()
     return draw
 
@@ -152,7 +145,7 @@ def profile_plate(kind):
 CARD_TOP = 384
 
 
-def timebar_back(colour, caption):
+def timebar_back(colour, caption_key):
     """Frame of a level bar, centred at (205, 370) on screen; the slot the front picture fills
     at (+30, -32). The frame starts right of the level number and ends under the star's name."""
     def draw(w, h):
@@ -160,7 +153,7 @@ def timebar_back(colour, caption):
         top = 370 + h / 2 - CARD_TOP + 1
         c.rrect(30, top, w - 2, h - 2, 16, fill=(255, 252, 244, 235), width=3)
         sx, sy, sw, sh = w / 2 + 30, h / 2 + 32, 224, 28
-        c.text(sx, (top + sy - sh / 2) / 2 + 1, caption, 17, fill=TEXT)
+        c.text(sx, (top + sy - sh / 2) / 2 + 1, pic(caption_key), 17, fill=TEXT, max_width=sw)
         c.rrect(sx - sw / 2, sy - sh / 2, sx + sw / 2, sy + sh / 2, sh / 2, fill=(90, 80, 80), width=3)
         return c.image()
     return draw
@@ -194,12 +187,12 @@ def back_score(w, h):
     c.rrect(x0, y0, x1, y1, 24, fill=(255, 250, 235, 200), width=3)
     c.text(*at(42, 318), "Lv", 22, fill=TEXT, style="black")
     # Just left of the remaining experience.
-    c.text(*at(160, 298), "あと", 20, fill=TEXT)
+    c.text(*at(160, 298), pic("score.next"), 20, fill=TEXT, max_width=56)
     bx0, by0 = at(420, 424)
     bx1, by1 = at(652, 386)
     c.rrect(bx0, by0, bx1, by1, 15, fill=(255, 252, 240), width=3)
     ui.coin(c, *at(440, 405), 14)
-    c.text(*at(536, 438), "もってるポイント", 17, fill=TEXT, stroke=3, stroke_fill=WHITE)
+    c.text(*at(536, 438), pic("score.balance"), 17, fill=TEXT, stroke=3, stroke_fill=WHITE)
     return c.image()
 
 
@@ -328,7 +321,7 @@ def effect_sound(food):
     def draw(w, h):
         c = Canvas(w, h)
         col = RARITY_COLOURS[food.rarity]
-        word = SOUND_WORDS[food.key]
+        word = pic("sound." + food.key)
         half = SOUND_BUBBLE_HALF - 2
         pts = []
         for i in range(24):
@@ -342,23 +335,6 @@ def effect_sound(food):
         food_icons.draw_food(c, food, w / 2 - half + 20, h / 2 - 4, 13)
         return c.image()
     return draw
-
-
-SOUND_WORDS = {
-    "golden_sweetpotate": "ホクホク", "golden_radish": "シャキッ", "golden_watermelon": "シャクッ",
-    "golden_bread": "パクッ", "golden_apple": "カリッ", "golden_karaagebento": "モグモグ",
-    "golden_icecream": "ペロッ", "golden_steamedbun": "ハフハフ",
-    "djunga_mitarashi": "モチッ", "djunga_okonomi": "ジュー", "djunga_takoyaki": "ハフッ",
-    "djunga_chocodonuts": "パクッ", "djunga_donuts": "サクッ", "djunga_sweetpotatofries": "カリカリ",
-    "djunga_pizza": "のび〜る",
-    "roboro_corn": "シャクシャク", "roboro_candy": "コロコロ", "roboro_hakataramen": "ズズッ",
-    "roboro_frenchbread": "ガリッ", "roboro_kintarocandy": "ペロペロ", "roboro_cherry": "プチッ",
-    "roboro_natto": "ネバ〜", "roboro_gyudon": "ガツガツ", "roboro_sanukiudon": "ツルツル",
-    "roboro_breadcake": "ふわっ",
-    "canbel_churro": "サクサク", "canbel_yatsuhashi": "モチモチ", "canbel_ikageso": "クニクニ",
-    "canbel_clubarm": "プリッ", "canbel_acorn": "カリコリ", "canbel_strawberry": "あま〜い",
-    "black_ago": "こんがり", "black_gyutan": "コリコリ", "black_doteyaki": "とろ〜り",
-}
 
 
 # eyecatches and panels ----------------------------------------------------------
@@ -375,7 +351,8 @@ def eyecatch_fever_back(w, h):
     clipped.putalpha(ImageChops.multiply(burst.img.getchannel("A"), mask.img.getchannel("A")))
     c.img.alpha_composite(clipped)
     c.rrect(10, 60, w - 10, h - 60, 60, fill=None, outline=OUTLINE, width=5)
-    c.text(w / 2, h - 130, "カメラが すぐ もどるよ!", 36, fill=WHITE, stroke=5, stroke_fill=(200, 60, 90))
+    c.text(w / 2, h - 130, pic("fever.banner"), 36, fill=WHITE, stroke=5, stroke_fill=(200, 60, 90),
+           max_width=w - 60)
     return c.image()
 
 
@@ -383,7 +360,8 @@ def logo_fever(w, h):
     c = Canvas(w, h)
     c.text(w / 2, h * 0.42, "FEVER TIME!!", h * 0.5, fill=(255, 230, 80), style="black", stroke=h * 0.05,
            stroke_fill=(220, 50, 80), max_width=w - 16)
-    c.text(w / 2, h * 0.84, "フィーバータイム", h * 0.2, fill=WHITE, stroke=h * 0.03, stroke_fill=(220, 50, 80))
+    c.text(w / 2, h * 0.84, pic("fever.logo"), h * 0.2, fill=WHITE, stroke=h * 0.03, stroke_fill=(220, 50, 80),
+           max_width=w - 16)
     return c.image()
 
 
@@ -398,9 +376,9 @@ def eyecatch_levelup(w, h):
     c = Canvas(w, h)
     c.rrect(6, 30, w - 6, h - 6, 40, fill=(255, 250, 230), width=5)
     c.rrect(30, 6, w - 30, 90, 30, fill=(255, 150, 80), width=5)
-    c.text(w / 2, 48, "レベルアップ!", 48, fill=WHITE, stroke=6, stroke_fill=(200, 80, 30))
+    c.text(w / 2, 48, pic("levelup.title"), 48, fill=WHITE, stroke=6, stroke_fill=(200, 80, 30))
     c.text(165, h - 180, "Lv.", 40, fill=TEXT, style="black")
-    c.text(w / 2, h - 62, "おめでとう!", 30, fill=(230, 110, 60))
+    c.text(w / 2, h - 62, pic("levelup.cheer"), 30, fill=(230, 110, 60), max_width=w - 60)
     for x in (60, w - 60):
         c.star(x, h - 180, 26, 11, 5, -90, fill=(255, 220, 80), width=3)
     return c.image()
@@ -411,17 +389,17 @@ def eyecatch_camera(w, h):
     c = Canvas(w, h)
     c.rrect(6, 30, w - 6, h - 6, 40, fill=(235, 248, 255), width=5)
     c.rrect(30, 6, w - 30, 86, 30, fill=(90, 170, 240), width=5)
-    c.text(w / 2, 46, "カメラかいほう!", 44, fill=WHITE, stroke=6, stroke_fill=(40, 90, 170))
-    c.text(420, h - 190, "が ひらいた!", 26, fill=TEXT)
+    c.text(w / 2, 46, pic("camera.open.title"), 44, fill=WHITE, stroke=6, stroke_fill=(40, 90, 170))
+    c.text(420, h - 190, pic("camera.open.place"), 26, fill=TEXT, max_width=2 * (w - 20 - 420))
     # On the line of the bonus number, which story 3 centres 27 points below the picture's centre.
-    c.text(120, h / 2 + 27, "ボーナス", 24, fill=(40, 120, 200))
-    c.text(470, h / 2 + 27, "ポイント", 22, fill=TEXT)
+    c.text(120, h / 2 + 27, pic("camera.open.bonus"), 24, fill=(40, 120, 200), max_width=180)
+    c.text(470, h / 2 + 27, pic("camera.open.points"), 22, fill=TEXT, max_width=2 * (w - 20 - 470))
     return c.image()
 
 
 def label_cameraopen(k):
     def draw(w, h):
-        return ui.plate(w, h, "%dばんめの カメラ" % k, (90, 170, 240), size=26)
+        return ui.plate(w, h, pic("camera.open.plate", n=k), (90, 170, 240), size=26)
     return draw
 
 
@@ -429,33 +407,33 @@ def eyecatch_star3_success(w, h):
     c = Canvas(w, h)
     c.rrect(6, 30, w - 6, h - 6, 40, fill=(255, 250, 225), width=5)
     c.rrect(30, 6, w - 30, 86, 30, fill=(250, 190, 60), width=5)
-    c.text(w / 2, 46, "うちあげ せいこう!", 42, fill=WHITE, stroke=6, stroke_fill=(190, 110, 20))
-    c.text(w / 2, 120, "ほしボーナス", 26, fill=(200, 120, 30))
-    c.text(440, h - 123, "ポイント", 24, fill=TEXT)
+    c.text(w / 2, 46, pic("star3.title"), 42, fill=WHITE, stroke=6, stroke_fill=(190, 110, 20))
+    c.text(w / 2, 120, pic("star3.bonus"), 26, fill=(200, 120, 30), max_width=w - 60)
+    c.text(440, h - 123, pic("star3.points"), 24, fill=TEXT, max_width=2 * (w - 20 - 440))
     return c.image()
 
 
 def panel_star3_success(w, h):
-    c = ui.panel(w, h, "ほしが かがやいたよ!", header=(250, 180, 60))
+    c = ui.panel(w, h, pic("star3.panel.title"), header=(250, 180, 60))
     stars.draw_star(c, 30, w / 2, h * 0.5, 70)
     for i in range(6):
         a = math.radians(i * 60 - 90)
         c.star(w / 2 + math.cos(a) * 115, h * 0.5 + math.sin(a) * 100, 14, 6, 4, -90, fill=(255, 230, 100), width=2)
-    c.text(w / 2, h - 70, "タップしてね", 30, fill=(230, 120, 40))
+    c.text(w / 2, h - 70, pic("star3.panel.tap"), 30, fill=(230, 120, 40), max_width=w - 60)
     return c.image()
 
 
 def panel_neglect_close(w, h):
-    c = ui.panel(w, h, "うけとったよ!", header=(250, 160, 90))
-    c.text(w / 2, 130, "ポイントは ホームで", 28, fill=TEXT)
-    c.text(w / 2, 170, "たされるよ。", 28, fill=TEXT)
+    c = ui.panel(w, h, pic("neglect.panel.title"), header=(250, 160, 90))
+    for k, line in enumerate(pic("neglect.panel.text")):
+        c.text(w / 2, 130 + k * 40, line, 28, fill=TEXT, max_width=w - 60)
     return c.image()
 
 
 def back_game_admovie(w, h):
-    c = ui.panel(w, h, "ボーナスチャンス!", header=(255, 130, 150))
-    c.text(w / 2, 150, "どうがを みると", 30, fill=TEXT)
-    c.text(w / 2, 195, "ポイントが もらえるよ!", 30, fill=TEXT)
+    c = ui.panel(w, h, pic("admovie.title"), header=(255, 130, 150))
+    for k, line in enumerate(pic("admovie.text")):
+        c.text(w / 2, 150 + k * 45, line, 30, fill=TEXT, max_width=w - 60)
     cy = h / 2 + 135
     c.rrect(40, cy - 40, w - 40, cy + 40, 20, fill=(255, 240, 210), width=3)
     ui.coin(c, 80, cy, 24)
@@ -466,10 +444,10 @@ def back_game_admovie(w, h):
 
 
 def back_review(w, h):
-    c = ui.panel(w, h, "レビューの おねがい", header=(120, 190, 110))
-    c.text(w / 2, 140, "ハムスターたちを", 28, fill=TEXT)
-    c.text(w / 2, 180, "おうえんしてね!", 28, fill=TEXT)
-    c.text(w / 2, 230, "レビューで 500ポイント プレゼント", 22, fill=(220, 110, 60))
+    c = ui.panel(w, h, pic("review.title"), header=(120, 190, 110))
+    for k, line in enumerate(pic("review.text")):
+        c.text(w / 2, 140 + k * 40, line, 28, fill=TEXT, max_width=w - 60)
+    c.text(w / 2, 230, pic("review.gift"), 22, fill=(220, 110, 60), max_width=w - 60)
     for i, x in enumerate((w / 2 - 100, w / 2 - 50, w / 2, w / 2 + 50, w / 2 + 100)):
         c.star(x, 290, 22, 10, 5, -90, fill=(255, 215, 80), width=2.5)
     return c.image()
@@ -486,9 +464,9 @@ def back_album_panel(w, h):
     ui.coin(c, 60, 32, 16)
     c.rrect(81, 13, 87 + 3 * 28 + 6, 51, 12, fill=(255, 250, 240), outline=None)
     c.text(87 + 3 * 28 + 24, 33, "pt", 24, fill=TEXT)
-    c.text(340, 33, "かず", 20, fill=TEXT, anchor="rm")
+    c.text(340, 33, pic("album.panel.count"), 20, fill=TEXT, anchor="rm")
     c.rrect(344, 13, 350 + 4 * 28 + 6, 51, 12, fill=(255, 250, 240), outline=None)
-    c.text(350 + 4 * 28 + 22, 33, "こ", 24, fill=TEXT)
+    c.text(350 + 4 * 28 + 22, 33, pic("album.panel.pieces"), 24, fill=TEXT)
     c.rrect(40, h / 2 - 230, w - 40, h / 2 + 230, 30, fill=(255, 245, 225), outline=None)
     return c.image()
 
@@ -496,7 +474,7 @@ def back_album_panel(w, h):
 def label_credit(w, h):
     c = Canvas(w, h)
     c.rrect(2, 2, w - 2, h - 2, h / 2 - 2, fill=(255, 255, 255, 230), outline=(230, 130, 90), width=3)
-    c.text(w / 2, h / 2, "#ポルカノ ハムスターの ほしで あつめたよ!", 22, fill=TEXT, max_width=w - 30)
+    c.text(w / 2, h / 2, pic("album.credit"), 22, fill=TEXT, max_width=w - 30)
     return c.image()
 
 
@@ -504,35 +482,29 @@ def norapiapps(w, h):
     c = Canvas(w, h)
     c.rect(0, 0, w, h, fill=(255, 180, 90))
     c.line([(0, h - 2), (w, h - 2)], width=4)
-    c.text(w / 2 - 20, h / 2, "ほかの アプリも あそんでね", 30, fill=WHITE, stroke=4, stroke_fill=(200, 110, 40))
+    c.text(w / 2 - 20, h / 2, pic("norapiapps.title"), 30, fill=WHITE, stroke=4, stroke_fill=(200, 110, 40),
+           max_width=w - 120)
     return c.image()
 
 
 # ending and staff roll ----------------------------------------------------------
-ENDING_TEXT = [
-    ["30の ほしが", "ぜんぶ そらに かがやいた。"],
-    ["ゴールデンは", "さいしょの ほしを みあげて", "にっこり わらった。"],
-    ["ジャンガリアンは", "めいぶつを ほおばりながら", "ながれぼしに ねがいごと。"],
-    ["ロボロフスキーは", "いちばん ちいさな ほしを", "みつけて おおよろこび。"],
-    ["クロハラは", "おなかを みせて", "ほしの ひかりで ひなたぼっこ。"],
-    ["キャンベルは", "ちょっぴり てれながら", "みんなに ありがとう。"],
-    ["そして ハムスターたちの", "ほしは きょうも", "きらきら かがやいている。", "おしまい"],
-]
-
 
 def label_ending(i):
     def draw(w, h):
         c = Canvas(w, h)
         c.rrect(4, 4, w - 4, h - 4, 30, fill=(255, 253, 245, 235), outline=(250, 200, 110), width=4)
-        lines = ENDING_TEXT[i]
+        # The last page ends with the closing word, drawn larger and warmer.
+        lines = [(line, False) for line in pic("ending.%d" % (i + 1))]
+        if i == ENDING_PAGES - 1:
+            lines.append((pic("ending.end"), True))
         top = h / 2 - (len(lines) - 1) * 22
-        for k, line in enumerate(lines):
-            c.text(w / 2, top + k * 44, line, 28 if line != "おしまい" else 32, fill=TEXT if line != "おしまい" else
-                   (230, 110, 60), max_width=w - 40)
+        for k, (line, end) in enumerate(lines):
+            c.text(w / 2, top + k * 44, line, 32 if end else 28, fill=(230, 110, 60) if end else TEXT, max_width=w - 40)
         return c.image()
     return draw
 
 
+ENDING_PAGES = 7
 ENDING_KINDS = ["golden", "djunga", "roboro", "canbel", "black"]
 
 
@@ -545,19 +517,14 @@ def ham_ending(i):
 
 
 # The credits name the team and the open-source parts the game is built on, with their licences.
-STAFF_TEXT = [
-    ("スタッフ", ["ゲームデザイン  ハムカム チーム", "プログラム  ハムカム チーム", "グラフィック  ハムカム チーム",
-                "サウンド  ハムカム チーム"]),
-    ("オープンソース", ["SDL2 (image・ttf・mixer)  zlib License", "SQLite  Public Domain",
-                    "RapidJSON・pugixml  MIT License", "M+ FONTS  SIL Open Font License 1.1"]),
-    ("おしまい", ["あそんでくれて", "ありがとう!", "これからも ハムスターを よろしくね"]),
-]
+STAFF_PAGES = 3
+
 
 
 def label_staffroll(i):
     def draw(w, h):
         c = Canvas(w, h)
-        title, lines = STAFF_TEXT[i]
+        title, lines = pic("staff.%d.title" % (i + 1)), pic("staff.%d" % (i + 1))
         c.text(w / 2, 50, title, 40, fill=(255, 230, 120), stroke=5, stroke_fill=(120, 80, 30), max_width=w - 20)
         # Up to five lines share the space below the title.
         step = min(56, (h - 140) / max(len(lines) - 1, 1))
@@ -579,7 +546,7 @@ def logo(w, h):
     c = Canvas(w, h)
     c.rrect(4, 4, w - 4, h - 4, 50, fill=(255, 246, 225), width=5)
     hamster.draw_front(c, 110, h / 2 + 8, 70, "golden")
-    c.text(w / 2 + 70, h / 2 - 28, "ハムカム", 64, fill=(240, 130, 60), style="black", stroke=6, stroke_fill=WHITE)
+    c.text(w / 2 + 70, h / 2 - 28, pic("logo.title"), 64, fill=(240, 130, 60), style="black", stroke=6, stroke_fill=WHITE)
     c.text(w / 2 + 70, h / 2 + 48, "hamcam games", 28, fill=TEXT)
     return c.image()
 
@@ -599,7 +566,7 @@ def fever_band(w, h):
     """Countdown band: the minutes end at x + 68 and the seconds at x + 148 from the centre."""
     c = Canvas(w, h)
     c.rrect(2, 2, w - 2, h - 2, h / 2 - 2, fill=(255, 90, 120, 235), width=3)
-    c.text(w / 2 - 100, h / 2, "FEVER のこり", 24, fill=WHITE, style="black", stroke=3, stroke_fill=(180, 40, 70))
+    c.text(w / 2 - 100, h / 2, pic("fever.band"), 24, fill=WHITE, style="black", stroke=3, stroke_fill=(180, 40, 70))
     c.text(w / 2 + 80, h / 2, ":", 28, fill=WHITE, style="black")
     return c.image()
 
@@ -623,7 +590,7 @@ def back_neglect_content(w, h):
     c.rrect(70, 22, 170, h - 22, 20, fill=(255, 235, 205), outline=None)
     c.text(300, h / 2 + 35, "pt", 18, fill=TEXT)
     c.text(320, h / 2 + 35, "×", 18, fill=TEXT)
-    c.text(396, h / 2 + 35, "こ", 18, fill=TEXT)
+    c.text(396, h / 2 + 35, pic("list.pieces"), 18, fill=TEXT)
     return c.image()
 
 
@@ -651,7 +618,7 @@ def food_with_hamster(food):
 
 def food_name_plate(food):
     def draw(w, h):
-        return ui.plate(w, h, food.name, RARITY_COLOURS[food.rarity], size=24)
+        return ui.plate(w, h, pic("food." + food.key), RARITY_COLOURS[food.rarity], size=24)
     return draw
 
 
@@ -676,7 +643,7 @@ def _kind_face_emblem(kind):
 
 def kind_name_plate(kind):
     def draw(w, h):
-        return ui.plate(w, h, catalogue.KIND_NAMES[kind], darker(KIND_COLOURS[kind], 0.05), size=18,
+        return ui.plate(w, h, pic("kind." + kind), darker(KIND_COLOURS[kind], 0.05), size=18,
                         text_span=(KIND_PLATE_TEXT_LEFT, w - h * 0.3), emblem=_kind_face_emblem(kind))
     return draw
 
@@ -697,7 +664,7 @@ def star_name(n):
     """A star's name on its plate (back_starname), within the plate's 184 points."""
     def draw(w, h):
         c = Canvas(w, h)
-        c.text(w / 2, h / 2, stars.STARS[n - 1][0], 24, fill=(255, 245, 200), stroke=3, stroke_fill=(60, 40, 110),
+        c.text(w / 2, h / 2, pic("star.%d.name" % n), 24, fill=(255, 245, 200), stroke=3, stroke_fill=(60, 40, 110),
                max_width=160)
         return c.image()
     return draw
@@ -711,8 +678,8 @@ def star_profile(n):
         icon = Canvas(72, 72)  # own layer: some shapes cut holes
         stars.draw_star(icon, n, 36, 36, 32)
         c.paste(icon, 8, h / 2 - 36)
-        name, text = stars.STARS[n - 1]
+        name, text = pic("star.%d.name" % n), pic("star.%d.profile" % n)
         c.text(165, 32, "No.%d %s" % (n, name), 18, fill=darker(col, 0.45), max_width=w - 100)
-        c.text(165, 68, text, 14, fill=TEXT, max_width=w - 100)
+        c.text(165, 68, text, 14, fill=TEXT, max_width=w - 100, wrap_height=40)
         return c.image()
     return draw

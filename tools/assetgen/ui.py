@@ -3,6 +3,7 @@
 from PIL import Image
 
 from . import hamster
+from .strings import pic
 from .canvas import (CREAM, OUTLINE, RARITY_COLOURS, TEXT, WHITE, Canvas, darker, lighter, rgba, star_points)
 
 # Button colours by role
@@ -55,7 +56,8 @@ def round_button(d, colour, pressed, icon, label=None):
     c.ellipse(d / 2, cy - d * 0.2, d * 0.28, d * 0.12, fill=lighter(col, 0.4), outline=None)
     icon(c, d / 2, cy - (d * 0.08 if label else 0), d * 0.28)
     if label:
-        c.text(d / 2, cy + d * 0.25, label, d * 0.16, fill=WHITE, stroke=d * 0.02, stroke_fill=darker(col, 0.5))
+        c.text(d / 2, cy + d * 0.25, label, d * 0.16, fill=WHITE, stroke=d * 0.02, stroke_fill=darker(col, 0.5),
+               max_width=d * 0.8)
     return c.image()
 
 
@@ -99,8 +101,7 @@ def rarity_badge(d, rarity):
     c.circle(d / 2, d / 2, d * 0.3, fill=None, outline=WHITE, width=d * 0.015)
     c.text(d / 2, d / 2 - d * 0.02, rarity, d * (0.3 if len(rarity) < 3 else 0.24), fill=WHITE, style="black",
            stroke=d * 0.025, stroke_fill=darker(col, 0.5))
-    words = {"N": "ノーマル", "R": "レア", "SR": "スーパーレア", "SSR": "ウルトラレア"}
-    c.text(d / 2, d / 2 + d * 0.2, words[rarity], d * 0.075, fill=WHITE, max_width=d * 0.5)
+    c.text(d / 2, d / 2 + d * 0.2, pic("rarity." + rarity), d * 0.075, fill=WHITE, max_width=d * 0.5)
     return c.image()
 
 
@@ -228,7 +229,7 @@ def icon_arrow(direction):
 def icon_book(c, x, y, s):
     c.rrect(x - s * .8, y - s * .8, x + s * .8, y + s * .8, s * .15, fill=(255, 150, 120), width=s * .1)
     c.rrect(x - s * .55, y - s * .55, x + s * .65, y + s * .55, s * .1, fill=(255, 250, 235), width=s * .06)
-    c.text(x + s * .05, y, "図", s * .8, fill=(230, 110, 90))
+    c.text(x + s * .05, y, pic("icon.book"), s * .8, fill=(230, 110, 90), max_width=s * 1.1)
 
 
 def icon_movie(c, x, y, s):

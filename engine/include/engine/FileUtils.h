@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,18 @@ public:
     // Adds dir and then each of its immediate subfolders, in name order, as search paths.
     void addAssetRoot(const std::string& dir);
 
+    // Pictures that hold text have one copy per language: the original in the asset folders, a
+    // translation's under <asset root>/<folder>/ with the same subfolders and file names. With a
+    // folder set, every name in `translated` is looked for there first; one missing there is
+    // logged once and the original stands in. Other names are never looked for there. An empty
+    // folder goes back to the originals. When the folder changes, the texture and sprite-frame
+    // caches forget the translated pictures, so that the next screen loads them in its language
+    // while the pictures shown keep theirs. Returns whether the folder changed.
+    bool setLanguageFolder(const std::string& folder, std::set<std::string> translated);
+    const std::string& languageFolder() const { return languageFolder_; }
+    // Whether `name` has a copy per language.
+    bool isTranslated(const std::string& name) const { return translated_.count(name) != 0; }
+
     // Full path of the first match in search order, or "" when no search path holds the name.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
@@ -37,8 +50,17 @@ public:
 
 private:
     FileUtils() = default;
+    void findLanguagePaths();
 
     std::vector<std::string> searchPaths_;
+    // The folders given to addAssetRoot, in order.
+    std::vector<std::string> assetRoots_;
+    std::string languageFolder_;
+    std::set<std::string> translated_;
+    // The language folder's search paths: under each asset root, the folder and its subfolders.
+    std::vector<std::string> languagePaths_;
+    // Translated names already reported missing in the language folder.
+    mutable std::set<std::string> missingTranslations_;
     std::string writablePath_;
 };
 

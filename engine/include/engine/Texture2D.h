@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,10 @@ public:
     int getPixelsHigh() const { return static_cast<int>(size_.height); }
     // The file it was loaded from, or a description for made-up textures.
     const std::string& getName() const { return name_; }
+    // The file the texture cache read it from (which language's copy, for a picture that has one
+    // per language); "" for textures made otherwise.
+    const std::string& getSourcePath() const { return sourcePath_; }
+    void setSourcePath(std::string path) { sourcePath_ = std::move(path); }
     // True for the stand-in drawn where a picture could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
     // True for a texture a renderer draws into (render textures); its pixels live in the renderer.
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<detail::TextureData> data_;
     Size size_;
     std::string name_;
+    std::string sourcePath_;
     bool placeholder_ = false;
 };
 
