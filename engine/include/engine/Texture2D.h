@@ -28,8 +28,8 @@ public:
     // True for a texture a renderer draws into (render textures); its pixels live in the renderer.
     bool isRenderTarget() const;
 
-    // Loads a picture file (PNG, JPEG) without caching it; autoreleased, nullptr (logged) when
-    // the file cannot be read. Game code goes through TextureCache instead.
+    // Loads a picture file (PNG, JPEG, WebP) without caching it; autoreleased, nullptr (logged)
+    // when the file cannot be read. Game code goes through TextureCache instead.
     static Texture2D* createWithFile(const std::string& fullPath);
     // The picture's pixels as RGBA, top row first. False for render targets (ask the renderer).
     // A picture from a file whose pixels were dropped after upload is read from the file again.
