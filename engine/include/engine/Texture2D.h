@@ -44,6 +44,9 @@ public:
     // texture carries one reference, owned by the caller (it is not autoreleased).
     static Texture2D* wrap(std::unique_ptr<detail::TextureData> data, Size size, std::string name,
                            bool placeholder);
+    // Engine-internal: takes the other texture's pixels and size, giving it this one's (a picture
+    // whose file arrived after this texture was handed out).
+    void takePicture(Texture2D& other);
 
 private:
     Texture2D();
