@@ -91,6 +91,8 @@ Texture2D* TextureCache::waitFor(const std::string& name, const std::string& pat
         reportMissingOnce(name, "picture " + name + " cannot wait for its file: " + SDL_GetError());
         return placeholder();
     }
+    // Once per picture: which pictures a screen waited for tells what its first download lacks.
+    engine::log("picture %s waits for its file %s", name.c_str(), path.c_str());
     textures_[name] = RefPtr<Texture2D>(texture);
     waiting_.emplace_back(RefPtr<Texture2D>(texture), path);
     texture->release();
