@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the C libraries the engine needs in the browser (SDL2, SDL2_image with its stb loader,
-# SDL2_ttf on FreeType, SDL2_mixer with stb_vorbis, SQLite, pugixml and the RapidJSON headers) from
-# Debian's source packages with emscripten, into a prefix outside the repository:
+# Builds the C libraries the engine needs in the browser (SDL2, SDL2_image with its stb loader and
+# libwebp's decoder, SDL2_ttf on FreeType, SDL2_mixer with stb_vorbis, SQLite, pugixml and the
+# RapidJSON headers) from Debian's source packages with emscripten, into a prefix outside the
+# repository:
 #   ${XDG_CACHE_HOME:-~/.cache}/hamcam-web/<key>
 # where the key is made of emscripten's version, the source packages' versions and this recipe.
 # A prefix that is already complete is used as it is (nothing is fetched or built). The prefix's
@@ -26,6 +27,7 @@ packages=(
   libsdl2-ttf:libsdl2-ttf-dev
   libsdl2-mixer:libsdl2-mixer-dev
   freetype:libfreetype-dev
+  libwebp:libwebp-dev
   sqlite3:libsqlite3-dev
   pugixml:libpugixml-dev
   rapidjson:rapidjson-dev
@@ -114,9 +116,11 @@ source_dir() {
 }
 
 # --- builds --------------------------------------------------------------------------------------
+# Built for size: every byte of them is downloaded on a player's first visit, and the game's own
+# work per frame is small.
 cmake_common=(
   -G Ninja
-  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_BUILD_TYPE=MinSizeRel
   -DCMAKE_INSTALL_PREFIX="$prefix"
   -DCMAKE_FIND_ROOT_PATH="$prefix"
   -DCMAKE_PREFIX_PATH="$prefix"
@@ -148,8 +152,12 @@ build_sqlite() {
     cd "$dir" &&
       ./configure --with-tcl=/usr/lib/tcl8.6 >"$work/sqlite.log" 2>&1 &&
       make -j"$jobs" sqlite3.c >>"$work/sqlite.log" 2>&1 &&
-      # One thread, no extension loading: the store uses neither.
-      emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o \
+      # One thread, no extension loading, no JSON functions, no deprecated or shared-cache
+      # interfaces: the store uses none of them (these options leave the SQL grammar alone, so
+      # the amalgamation takes them).
+      emcc -Os -DNDEBUG -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON \
+        -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK \
+        -DSQLITE_OMIT_DECLTYPE -DSQLITE_DEFAULT_MEMSTATUS=0 -c sqlite3.c -o sqlite3.o \
         >>"$work/sqlite.log" 2>&1 &&
       mkdir -p "$prefix/lib/pkgconfig" "$prefix/include" &&
       emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o &&
@@ -173,11 +181,36 @@ EOF
   say "sqlite built in $((SECONDS - t)) s"
 }
 
+# FreeType with the drivers for OpenType (CFF) and TrueType fonts only, the game's two fonts being
+# CFF: the bitmap, Type 1, PFR, SDF and SVG drivers stay out of the download.
+freetype_modules() {
+  cat >"$(source_dir freetype)/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+EOF
+}
+
 # What needs no SDL builds beside SDL, whose configure runs its checks one at a time.
 build_without_sdl() {
-  cmake_project freetype "$(source_dir freetype)" \
+  freetype_modules &&
+    cmake_project freetype "$(source_dir freetype)" \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
     -DFT_DISABLE_ZLIB=ON &&
+    # The decoder only: the page's pictures are lossless WebP made at build time. No threads (the
+    # page has none) and no SIMD (browsers without wasm SIMD still play).
+    cmake_project libwebp "$(source_dir libwebp)" \
+      -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF \
+      -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF \
+      -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_LIBWEBPMUX=OFF -DWEBP_BUILD_WEBPMUX=OFF \
+      -DWEBP_BUILD_EXTRAS=OFF -DWEBP_USE_THREAD=OFF -DWEBP_ENABLE_SIMD=OFF \
+      -DWEBP_NEAR_LOSSLESS=OFF &&
     cmake_project pugixml "$(source_dir pugixml)" -DPUGIXML_BUILD_TESTS=OFF &&
     cmake_project rapidjson "$(source_dir rapidjson)" \
       -DRAPIDJSON_BUILD_DOC=OFF -DRAPIDJSON_BUILD_EXAMPLES=OFF -DRAPIDJSON_BUILD_TESTS=OFF &&
@@ -186,16 +219,25 @@ build_without_sdl() {
 build_without_sdl &
 beside=$!
 failed=0
+# Without the C library's iconv (its tables of Asian legacy encodings weigh about 130 KB gzipped;
+# SDL's own converter does UTF-8, UTF-16, UTF-32 and Latin-1) and without joysticks, haptics,
+# sensors and the battery, which the game never opens.
 cmake_project sdl2 "$(source_dir libsdl2)" \
-  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON || failed=1
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+  -DSDL_SYSTEM_ICONV=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
+  -DSDL_POWER=OFF || failed=1
 wait "$beside" || failed=1
 [ "$failed" -eq 0 ] || exit 1
 cmake_project sdl2_ttf "$(source_dir libsdl2-ttf)" \
   -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# PNG, JPEG and WebP only: the engine refuses every other format by its content before decoding.
 cmake_project sdl2_image "$(source_dir libsdl2-image)" \
   -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-  -DSDL2IMAGE_WEBP=OFF
+  -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+  -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
+  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF \
+  -DSDL2IMAGE_WEBP=ON -DSDL2IMAGE_WEBP_SHARED=OFF
 cmake_project sdl2_mixer "$(source_dir libsdl2-mixer)" \
   -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \

@@ -11,6 +11,13 @@ prefix="$("$root/scripts/build-web-deps.sh")"
 # node from elsewhere does not know.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
+# The libraries' folder is named after their versions and recipe: a build configured against
+# another one would keep finding that one's packages in its cache, so it is configured afresh.
+if [ -f "$build/CMakeCache.txt" ] &&
+  ! grep -qxF "SDL2_DIR:PATH=$prefix/lib/cmake/SDL2" "$build/CMakeCache.txt"; then
+  echo "build-web: the libraries changed ($prefix); configuring $build afresh" >&2
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DHAMCAM_BENCH=OFF "$@"
 cmake --build "$build" -j"${HAMCAM_JOBS:-$(nproc)}"

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the tests and the game need; does nothing when all are there.
 # With --web, the packages of the browser build and its test instead: emscripten, the tools that
 # fetch and unpack Debian source packages and make SQLite's amalgamation (its configure wants
-# Tcl's tclConfig.sh), Chromium, node and fontTools (cuts the page's fonts down). With --package,
+# Tcl's tclConfig.sh), Chromium, node, fontTools (cuts the page's fonts down), and cwebp with
+# Pillow (the page's pictures as lossless WebP, each checked against its PNG). With --package,
 # the tools that make and check the Debian package (scripts/make-package.sh,
 # scripts/package-check.sh). With --assets, the tools of the
 # asset generator (tools/generate_assets.sh) and of the contact sheet (scripts/contact-sheet.sh):
@@ -38,7 +39,7 @@ packages=(
 if [ "$set" = web ]; then
   packages=(
     emscripten cmake ninja-build pkg-config dpkg-dev xz-utils build-essential tcl8.6 tcl8.6-dev
-    chromium nodejs python3 python3-fonttools fonts-mplus
+    chromium nodejs python3 python3-fonttools fonts-mplus webp python3-pil
   )
   # A node from elsewhere brings its own npm, which Debian's npm package would clash with.
   command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -8,6 +8,12 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "engine/TextureCache.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 namespace web {
 
@@ -36,8 +42,35 @@ void Page::openStore() {
     syncsSeen_ = store.syncCount();
 }
 
+void Page::expectPictures(const Options& options) {
+    std::ifstream in(options.comingList);
+    std::map<std::string, engine::Size> coming;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string path;
+        float width = 0;
+        float height = 0;
+        if (!(fields >> path >> width >> height) || path.empty()) {
+            continue;
+        }
+        const std::string full = options.assetsFolder + "/" + path;
+        // The folders are there from the start, so the search paths take them.
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(full).parent_path(), ignored);
+        coming.emplace(full, engine::Size(width, height));
+    }
+    if (coming.empty()) {
+        return;
+    }
+    firstComing_ = coming.begin()->first;
+    engine::log("web: %zu pictures come in the second download", coming.size());
+    engine::TextureCache::instance().expectPictures(std::move(coming));
+}
+
 bool Page::start(const Options& options, engine::Application& app) {
     engine::FileUtils& files = engine::FileUtils::instance();
+    expectPictures(options);
     files.setSearchPaths({});
     files.addAssetRoot(options.assetsFolder);
     openStore();
@@ -77,6 +110,12 @@ void Page::run() {
 }
 
 void Page::afterFrame() {
+    std::error_code ignored;
+    if (!firstComing_.empty() && std::filesystem::exists(firstComing_, ignored)) {
+        firstComing_.clear();
+        engine::log("web: the second download's pictures are here");
+        engine::TextureCache::instance().picturesArrived();
+    }
     if (script_ && script_->state() == ScriptPlayer::State::Playing) {
         script_->step();
         if (script_->state() == ScriptPlayer::State::Failed) {

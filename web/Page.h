@@ -23,6 +23,9 @@ public:
         std::string assetsFolder = "/assets";
         std::string scriptFile; // "" for none
         std::string shotFolder = "/shots";
+        // The pictures of the second download, one "path width height" a line (paths under
+        // assetsFolder); "" or a missing file when everything came in the first.
+        std::string comingList = "/web/coming.txt";
     };
 
     static Page& instance();
@@ -44,10 +47,14 @@ public:
     bool storeInMemory() const { return storeInMemory_; }
     // Frames run since the start.
     std::uint64_t frames() const;
+    // Whether the second download's pictures are still to come.
+    bool picturesComing() const { return !firstComing_.empty(); }
 
 private:
     Page() = default;
     void openStore();
+    // Tells the engine which pictures come later, from the list in the first download.
+    void expectPictures(const Options& options);
     // After every frame: the script's next commands, and the save's sync when the frame's commit
     // wrote to the store.
     void afterFrame();
@@ -58,6 +65,9 @@ private:
     desktop::FrameStats frameStats_;
     bool storeInMemory_ = false;
     std::uint64_t syncsSeen_ = 0;
+    // One picture of the second download, looked for after every frame: the download's files
+    // are all written at once, so this one being there means every one is.
+    std::string firstComing_;
 };
 
 } // namespace web

@@ -66,6 +66,17 @@ EMSCRIPTEN_KEEPALIVE const char* hamcam_language() {
     return lib::Language::name(lib::Language::current());
 }
 
+// 1 while the second download's pictures are still to come.
+EMSCRIPTEN_KEEPALIVE int hamcam_pictures_coming() {
+    return web::Page::instance().picturesComing() ? 1 : 0;
+}
+
+// Frames the screen on show has waited behind the waiting screen for its pictures (0 when it
+// has them all).
+EMSCRIPTEN_KEEPALIVE double hamcam_frames_waited() {
+    return static_cast<double>(engine::Director::instance().framesWaited());
+}
+
 EMSCRIPTEN_KEEPALIVE int hamcam_flow_state() {
     return lib::SingletonGameState::getInstance()->state();
 }

@@ -2,8 +2,16 @@
 # every file it keeps, and those files with their sizes, so the page can show the first
 # download's progress in bytes; and version.txt, that version alone, which a returning page asks
 # the network for to learn whether a new build is there.
-#   cmake -DPAGE_DIR=DIR -DFILES=a,b,... -DTEMPLATE=sw.js -P offline.cmake
+# LATER names those of the files the page asks for only once the game runs (the second
+# download): the worker fetches them then, not before the first start.
+#   cmake -DPAGE_DIR=DIR -DFILES=a,b,... [-DLATER=c,...] -DTEMPLATE=sw.js -P offline.cmake
 string(REPLACE "," ";" FILES "${FILES}")
+string(REPLACE "," ";" LATER "${LATER}")
+set(later "")
+foreach(file ${LATER})
+  string(APPEND later "'${file}', ")
+endforeach()
+set(HAMCAM_PAGE_LATER "${later}")
 set(hashes "")
 set(list "")
 foreach(file ${FILES})

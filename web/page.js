@@ -62,6 +62,11 @@ var Module = (function () {
     onRuntimeInitialized: function () {
       loader.runMs = performance.now();
       loading.hidden = true;
+      // The pictures the first screens do not need come behind the game, once it runs; the
+      // game waits for any it needs before they are there.
+      var rest = document.createElement('script');
+      rest.src = 'rest.js';
+      document.body.appendChild(rest);
     },
     onAbort: function (what) {
       var notice = document.getElementById('hamcam-notice');
@@ -110,6 +115,14 @@ var Module = (function () {
     },
     frames: function () {
       return call('hamcam_frames', 'number');
+    },
+    // Whether the pictures of the second download (rest.data) are still to come, and how many
+    // frames the screen on show has waited for them behind the waiting screen.
+    picturesComing: function () {
+      return call('hamcam_pictures_coming', 'number') === 1;
+    },
+    framesWaited: function () {
+      return call('hamcam_frames_waited', 'number');
     },
     scriptState: function () {
       return call('hamcam_script_state', 'string');

@@ -1,9 +1,10 @@
 // The page's service worker: keeps one build of the page (the page, its scripts, the wasm, the
-// assets bundle and the icons) in a cache named after that build, so after one visit the game
+// assets bundles and the icons) in a cache named after that build, so after one visit the game
 // loads and plays with the network off. A new build has a new name here, so the browser installs
-// it as a new worker on the next visit with the network on; it fetches the new build whole into
-// its own cache and only then takes over and drops the old cache, so a page never mixes two
-// builds. While it fetches, it tells the pages how many bytes it has of how many.
+// it as a new worker on the next visit with the network on; it fetches the new build (all but the
+// second download, which comes when the running game asks for it) into its own cache and only
+// then takes over and drops the old cache, so a page never mixes two builds. While it fetches, it
+// tells the pages how many bytes it has of how many.
 'use strict';
 
 const VERSION = '@HAMCAM_PAGE_VERSION@';
@@ -11,7 +12,12 @@ const CACHE = 'hamcam-' + VERSION;
 // Each file with its size in bytes.
 const FILES = [
 @HAMCAM_PAGE_FILES@];
-const TOTAL = FILES.reduce((sum, [, size]) => sum + size, 0);
+// Of those, what the page asks for only once the game runs (the pictures the first screens do
+// not need): fetched into the same cache when asked for, so the first start waits only for the
+// rest, and later visits and offline play find them all.
+const LATER = [@HAMCAM_PAGE_LATER@];
+const FIRST = FILES.filter(([name]) => !LATER.includes(name));
+const TOTAL = FIRST.reduce((sum, [, size]) => sum + size, 0);
 
 async function tell(message) {
   const pages = await self.clients.matchAll({ includeUncontrolled: true, type: 'window' });
@@ -26,7 +32,7 @@ async function fetchBuild() {
   let done = 0;
   let toldAt = 0;
   const responses = [];
-  for (const [name] of FILES) {
+  for (const [name] of FIRST) {
     const response = await fetch(name, { cache: 'no-store' });
     if (!response.ok) {
       throw new Error(`${name}: ${response.status}`);
@@ -91,6 +97,22 @@ self.addEventListener('fetch', (event) => {
   }
   let name = url.pathname.slice(scope.pathname.length) || 'index.html';
   if (!FILES.some(([file]) => file === name)) {
+    return;
+  }
+  if (LATER.includes(name)) {
+    event.respondWith(
+      caches.open(CACHE).then(async (cache) => {
+        const cached = await cache.match(name);
+        if (cached) {
+          return cached;
+        }
+        const response = await fetch(name, { cache: 'no-store' });
+        if (response.ok) {
+          await cache.put(name, response.clone());
+        }
+        return response;
+      }),
+    );
     return;
   }
   event.respondWith(

@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -215,14 +216,23 @@ void Director::mainLoop(float dt) {
     const std::uint64_t syncsBefore = store.syncCount();
     inFrame_ = true;
     applyPendingSwitches();
-    actionManager_.update(dt);
-    scheduler_.update(dt);
-    if (TransitionScene* transition = runningTransition()) {
-        transition->advance(dt);
-    }
-    applyPendingSwitches();
-    if (TransitionScene* transition = runningTransition(); transition && transition->isFinished()) {
-        finishTransition();
+    if (TextureCache::instance().waitingForPictures()) {
+        // Time stands still for the scene until its pictures are there.
+        ++framesWaited_;
+        waitedSeconds_ += dt;
+    } else {
+        framesWaited_ = 0;
+        waitedSeconds_ = 0;
+        actionManager_.update(dt);
+        scheduler_.update(dt);
+        if (TransitionScene* transition = runningTransition()) {
+            transition->advance(dt);
+        }
+        applyPendingSwitches();
+        if (TransitionScene* transition = runningTransition();
+            transition && transition->isFinished()) {
+            finishTransition();
+        }
     }
     const auto updated = FrameClock::now();
     draw();
@@ -266,8 +276,31 @@ void Director::draw() {
     presentSeconds_ = seconds(FrameClock::now() - sent);
 }
 
+void Director::showWaiting(Renderer& renderer) {
+    constexpr int kDots = 3;
+    constexpr float kDot = 16;
+    if (!waitingScreen_) {
+        waitingScreen_ = RefPtr<Node>(LayerColor::create(Color4B{24, 24, 32, 255}));
+        for (int i = 0; i < kDots; ++i) {
+            LayerColor* dot = LayerColor::create(Color4B{255, 204, 102, 255}, kDot, kDot);
+            dot->setPosition(Vec2(designSize_.width / 2 + (i - 1) * 2 * kDot - kDot / 2,
+                                  designSize_.height / 2 - kDot / 2));
+            waitingScreen_->addChild(dot);
+        }
+    }
+    // One dot bright at a time, a third of a second each.
+    const int lit = static_cast<int>(waitedSeconds_ * 3) % kDots;
+    int i = 0;
+    for (Node* dot : waitingScreen_->getChildren()) {
+        dot->setOpacity(i++ == lit ? 255 : 80);
+    }
+    waitingScreen_->visit(renderer, DrawState{});
+}
+
 void Director::drawScene(Renderer& renderer) {
-    if (Scene* scene = getRunningScene()) {
+    if (TextureCache::instance().waitingForPictures()) {
+        showWaiting(renderer);
+    } else if (Scene* scene = getRunningScene()) {
         scene->visit(renderer, DrawState{});
     }
     if (overlay_) {
@@ -328,6 +361,9 @@ void Director::reset() {
     // Before the renderer is forgotten: the overlay's textures belong to it.
     overlay_ = nullptr;
     notice_ = nullptr;
+    waitingScreen_ = nullptr;
+    framesWaited_ = 0;
+    waitedSeconds_ = 0;
     pending_.clear();
     // Twice: releasing the last objects may run destructors that queue or stop more.
     for (int round = 0; round < 2; ++round) {

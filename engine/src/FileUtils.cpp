@@ -142,7 +142,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         return "";
     }
     if (name.front() == '/') {
-        return isRegularFile(name) ? name : "";
+        return isRegularFile(name) || isComing(name) ? name : "";
     }
     if (escapesSearchPath(name)) {
         engine::log("file name %s refused: it leaves the asset folders", name.c_str());
@@ -162,11 +162,15 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     }
     for (const std::string& dir : searchPaths_) {
         std::string candidate = dir + name;
-        if (isRegularFile(candidate)) {
+        if (isRegularFile(candidate) || isComing(candidate)) {
             return candidate;
         }
     }
     return "";
+}
+
+void FileUtils::expectFiles(std::set<std::string> fullPaths) {
+    coming_ = std::move(fullPaths);
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {

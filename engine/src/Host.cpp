@@ -180,7 +180,10 @@ bool Host::runFrames(long n) {
 void Host::injectTouch(Phase phase, int id, Vec2 designPoint) {
     TouchDispatcher& touches = Director::instance().getTouchDispatcher();
     const bool down = touchesDown_.count(id) != 0;
-    if (touchFilter_ && !(phase == Phase::Began && down) && touchFilter_(phase, id, designPoint)) {
+    // A scene waiting for its pictures is not shown, so it takes no touch either.
+    const bool waiting = TextureCache::instance().waitingForPictures();
+    if (waiting || (touchFilter_ && !(phase == Phase::Began && down) &&
+                    touchFilter_(phase, id, designPoint))) {
         if (down) {
             touchesDown_.erase(id);
             touches.touchesCancelled(one(id, designPoint));

@@ -189,6 +189,11 @@ Texture2D* Texture2D::wrap(std::unique_ptr<detail::TextureData> data, Size size,
     return texture;
 }
 
+void Texture2D::takePicture(Texture2D& other) {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+}
+
 bool Texture2D::isRenderTarget() const {
     return data_ != nullptr && data_->target;
 }

@@ -71,6 +71,53 @@ void TextureCache::resetPlaceholderCount() {
     placeholderNames_.clear();
 }
 
+void TextureCache::expectPictures(std::map<std::string, Size> sizesByPath) {
+    std::set<std::string> paths;
+    for (const auto& [path, size] : sizesByPath) {
+        paths.insert(path);
+    }
+    FileUtils::instance().expectFiles(std::move(paths));
+    comingSizes_ = std::move(sizesByPath);
+}
+
+Texture2D* TextureCache::waitFor(const std::string& name, const std::string& path) {
+    const auto known = comingSizes_.find(path);
+    const Size size = known != comingSizes_.end() ? known->second : Size(1, 1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, static_cast<int>(size.width)), std::max(1, static_cast<int>(size.height)),
+        32, SDL_PIXELFORMAT_ARGB8888);
+    Texture2D* texture = detail::textureFromSurface(surface, name, false);
+    if (texture == nullptr) {
+        reportMissingOnce(name, "picture " + name + " cannot wait for its file: " + SDL_GetError());
+        return placeholder();
+    }
+    // Once per picture: which pictures a screen waited for tells what its first download lacks.
+    engine::log("picture %s waits for its file %s", name.c_str(), path.c_str());
+    textures_[name] = RefPtr<Texture2D>(texture);
+    waiting_.emplace_back(RefPtr<Texture2D>(texture), path);
+    texture->release();
+    return texture;
+}
+
+void TextureCache::picturesArrived() {
+    FileUtils::instance().filesArrived();
+    comingSizes_.clear();
+    const auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const auto& [texture, path] : waiting) {
+        std::string error;
+        Texture2D* loaded = detail::loadPictureFile(path, texture->getName(), error);
+        if (loaded == nullptr) {
+            // Stays blank: the screen goes on, and the count shows a picture was not served.
+            reportMissingOnce(texture->getName(), "cannot read picture " + texture->getName() +
+                                                      " (" + path + ") after it arrived: " + error);
+            continue;
+        }
+        texture->takePicture(*loaded);
+        loaded->release();
+    }
+}
+
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (auto found = textures_.find(name); found != textures_.end()) {
         return found->second.get();
@@ -83,6 +130,9 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (path.empty()) {
         reportMissingOnce(name, "picture " + name + " not found");
         return placeholder();
+    }
+    if (FileUtils::instance().isComing(path)) {
+        return waitFor(name, path);
     }
     std::string error;
     Texture2D* texture = detail::loadPictureFile(path, name, error);
@@ -120,6 +170,7 @@ void TextureCache::removeTextureForKey(const std::string& name) {
 void TextureCache::removeAllTextures() {
     textures_.clear();
     unusedSince_.clear();
+    waiting_.clear();
 }
 
 void TextureCache::removeUnusedTextures() {

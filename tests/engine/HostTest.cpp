@@ -2,10 +2,12 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/LayerColor.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "engine/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,30 @@ TEST_F(HostTest, ShutdownEndsTheScenesAndFurtherFrames) {
     EXPECT_EQ(engine::Director::instance().getRunningScene(), nullptr);
     EXPECT_FALSE(host_->runFrame());
     host_->shutdown(); // twice is harmless
+}
+
+// A screen waiting for a picture still coming is not shown, so touches do not reach it: one held
+// down is cancelled, a new one is dropped, and touches come through again once it is there.
+TEST_F(HostTest, TouchesWhileTheScreenWaitsForAPictureAreDropped) {
+    host_->runFrame();
+    engine::TouchDispatcher& touches = engine::Director::instance().getTouchDispatcher();
+    host_->injectTouch(Host::Phase::Began, 3, {10, 10});
+    ASSERT_EQ(touches.activeTouchCount(), 1u);
+    const std::string coming = "/nonexistent-hamcam-coming/picture.png";
+    engine::TextureCache::instance().expectPictures({{coming, engine::Size(8, 8)}});
+    engine::TextureCache::instance().addImage(coming);
+    ASSERT_TRUE(engine::TextureCache::instance().waitingForPictures());
+    host_->injectTouch(Host::Phase::Moved, 3, {12, 10});
+    EXPECT_FALSE(host_->isTouchDown(3));
+    EXPECT_EQ(touches.activeTouchCount(), 0u);
+    host_->injectTouch(Host::Phase::Began, 4, {10, 10});
+    EXPECT_FALSE(host_->isTouchDown(4));
+    EXPECT_EQ(touches.activeTouchCount(), 0u);
+    // Arrived (unreadable here: it stays blank, and the screen goes on).
+    engine::TextureCache::instance().picturesArrived();
+    host_->injectTouch(Host::Phase::Began, 4, {10, 10});
+    EXPECT_TRUE(host_->isTouchDown(4));
+    EXPECT_EQ(touches.activeTouchCount(), 1u);
 }
 
 } // namespace

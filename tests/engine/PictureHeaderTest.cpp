@@ -50,6 +50,43 @@ Bytes jpegClaiming(std::uint32_t width, std::uint32_t height) {
     return b;
 }
 
+void put32le(Bytes& b, std::uint32_t v) {
+    for (int shift = 0; shift <= 24; shift += 8) {
+        b.push_back(static_cast<unsigned char>(v >> shift));
+    }
+}
+
+// A RIFF container holding one WebP chunk of `kind` with the header bytes given.
+Bytes webpWith(const char (&kind)[5], const Bytes& header) {
+    Bytes b = {'R', 'I', 'F', 'F'};
+    put32le(b, static_cast<std::uint32_t>(12 + header.size()));
+    b.insert(b.end(), {'W', 'E', 'B', 'P'});
+    b.insert(b.end(), kind, kind + 4);
+    put32le(b, static_cast<std::uint32_t>(header.size()));
+    b.insert(b.end(), header.begin(), header.end());
+    return b;
+}
+
+// A lossless WebP header: signature, 14 bits each of width - 1 and height - 1, no pixels.
+Bytes webpLosslessClaiming(std::uint32_t width, std::uint32_t height) {
+    Bytes header = {0x2f};
+    put32le(header, (width - 1) | ((height - 1) << 14) | (1u << 28));
+    header.insert(header.end(), 8, 0);
+    return webpWith("VP8L", header);
+}
+
+// An extended WebP header: flags, then 24 bits each of canvas width - 1 and height - 1.
+Bytes webpExtendedClaiming(std::uint32_t width, std::uint32_t height) {
+    Bytes header = {0x10, 0, 0, 0};
+    for (std::uint32_t side : {width - 1, height - 1}) {
+        header.insert(header.end(),
+                      {static_cast<unsigned char>(side), static_cast<unsigned char>(side >> 8),
+                       static_cast<unsigned char>(side >> 16)});
+    }
+    header.insert(header.end(), 4, 0);
+    return webpWith("VP8X", header);
+}
+
 struct HostileHeader {
     const char* name;
     const char* file;
@@ -82,18 +119,16 @@ TEST_P(PictureHeaderTest, AHugeClaimedSizeIsRefusedBeforeDecodingWithTheFileName
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, PictureHeaderTest,
-    ::testing::Values(HostileHeader{"Png100000Square", "huge.png", pngClaiming(100000, 100000)},
-                      HostileHeader{"PngOneWideRow", "wide.png", pngClaiming(0x7FFFFFFF, 1)},
-                      HostileHeader{"PngTallerThanASide", "tall.png", pngClaiming(16, 9000)},
-                      HostileHeader{"JpegMaxSides", "huge.jpg", jpegClaiming(65535, 65535)},
-                      HostileHeader{"JpegTooManyPixels", "many.jpg", jpegClaiming(8000, 8000)}),
+    ::testing::Values(
+        HostileHeader{"Png100000Square", "huge.png", pngClaiming(100000, 100000)},
+        HostileHeader{"PngOneWideRow", "wide.png", pngClaiming(0x7FFFFFFF, 1)},
+        HostileHeader{"PngTallerThanASide", "tall.png", pngClaiming(16, 9000)},
+        HostileHeader{"JpegMaxSides", "huge.jpg", jpegClaiming(65535, 65535)},
+        HostileHeader{"JpegTooManyPixels", "many.jpg", jpegClaiming(8000, 8000)},
+        HostileHeader{"WebpLosslessMaxSides", "huge-webp.png", webpLosslessClaiming(16384, 16384)},
+        HostileHeader{"WebpLosslessTallerThanASide", "tall.webp", webpLosslessClaiming(4, 9000)},
+        HostileHeader{"WebpExtendedCanvas", "canvas.webp", webpExtendedClaiming(1 << 24, 1 << 24)}),
     [](const auto& test) { return std::string(test.param.name); });
-
-void put32le(Bytes& b, std::uint32_t v) {
-    for (int shift = 0; shift <= 24; shift += 8) {
-        b.push_back(static_cast<unsigned char>(v >> shift));
-    }
-}
 
 // A GIF's signature and logical screen: the size its decoder would allocate for.
 Bytes gifClaiming(std::uint16_t width, std::uint16_t height) {
@@ -131,13 +166,22 @@ Bytes pnmClaiming(const std::string& header) {
     return b;
 }
 
+// A RIFF file that is not a WebP (a WAV sound).
+Bytes riffWave() {
+    Bytes b = {'R', 'I', 'F', 'F'};
+    put32le(b, 36);
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    b.insert(b.end(), 24, 0);
+    return b;
+}
+
 // Formats the game does not ship are refused by their content, whatever the file is called,
 // before any decoder runs: their decoders have no size check in front of them.
 class OtherPictureFormatTest : public SettingsStoreScratch,
                                public ::testing::WithParamInterface<HostileHeader> {};
 
 TEST_P(OtherPictureFormatTest, IsRefusedByItsContentWithTheFileNamed) {
-    expectRefused(file(GetParam().file), GetParam().bytes, "not a PNG or JPEG picture");
+    expectRefused(file(GetParam().file), GetParam().bytes, "not a PNG, JPEG or WebP picture");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileHeader{"Pnm100000Square", "huge.ppm", pnmClaiming("P6\n100000 100000\n255\n")},
         HostileHeader{"PnmNamedJpg", "huge-pnm.jpg", pnmClaiming("P5 100000 100000 255\n")},
         HostileHeader{"JpegStartWithoutMarker", "half.jpg", Bytes{0xFF, 0xD8, 0x00, 0x01}},
+        HostileHeader{"RiffSoundNamedPng", "sound.png", riffWave()},
         HostileHeader{"Empty", "empty.png", Bytes{}}),
     [](const auto& test) { return std::string(test.param.name); });
 

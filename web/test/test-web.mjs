@@ -46,6 +46,7 @@ fs.mkdirSync(options.out, { recursive: true });
 
 const HOME_SCENE = 'game::GameScene';
 const HARVEST_SCENE = 'harvest::HarvestScene';
+const TUTORIAL_SCENE = 'tutorial::TutorialScene';
 const FLOW_GAME_START = 12;
 const FLOW_HARVEST_START = 23;
 // Camera kind 4 is the black hamster; at level 1 it always brings its first food, an "SSR".
@@ -73,13 +74,28 @@ const types = {
 const served = new Map(); // path -> { bytes, gzipBytes }, of the first build
 const requests = []; // every path asked for, in order
 let root = path.resolve(options.page); // the build being served
-const server = http.createServer((request, response) => {
+// While set, the second download (rest.data) is held back until it is released: the first
+// screens must play without it.
+let restHeld = null;
+function holdRest() {
+  let release;
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  restHeld = { held, release, asked: false };
+  return restHeld;
+}
+const server = http.createServer(async (request, response) => {
   const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
   requests.push(name);
   const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
   if (!file.startsWith(root)) {
     response.writeHead(403).end();
     return;
+  }
+  if (name === '/rest.data' && restHeld) {
+    restHeld.asked = true;
+    await restHeld.held;
   }
   fs.readFile(file, (error, body) => {
     if (error) {
@@ -256,8 +272,9 @@ async function takesANewBuild() {
     fs.appendFileSync(path.join(second, 'index.data'), Buffer.from('a changed bundle\n'));
     const worker = fs.readFileSync(path.join(options.page, 'sw.js'), 'utf8');
     const files = [...worker.matchAll(/^ {2}\['([^']+)', \d+\],$/gm)].map((m) => m[1]);
+    const later = [...(/^const LATER = \[(.*)\];$/m.exec(worker) || ['', ''])[1].matchAll(/'([^']+)'/g)].map((m) => m[1]);
     execFileSync('cmake', [
-      `-DPAGE_DIR=${second}`, `-DFILES=${files.join(',')}`,
+      `-DPAGE_DIR=${second}`, `-DFILES=${files.join(',')}`, `-DLATER=${later.join(',')}`,
       `-DTEMPLATE=${path.join(source, 'web/sw.js')}`, '-P', path.join(source, 'web/offline.cmake'),
     ]);
     const oldVersion = fs.readFileSync(path.join(options.page, 'version.txt'), 'utf8').trim();
@@ -396,6 +413,81 @@ async function carriesASave() {
   }
 }
 
+// A new player's first visit over the 40 MB/s line while the server holds rest.data back: the
+// logo, the tutorial and the home screen come and play with none of their pictures missing; a
+// harvest, whose pictures are in the held part, waits behind the waiting screen (taking no touch)
+// and shows once the part is let through.
+async function firstScreensBeforeTheRest() {
+  const browser = await chromium.launch({
+    executablePath: options.chromium,
+    headless: true,
+    args: ['--headless=new', '--enable-unsafe-swiftshader'],
+  });
+  const held = holdRest();
+  try {
+    const fresh = await (await browser.newContext({ viewport })).newPage();
+    const errors = [];
+    fresh.on('pageerror', (error) => errors.push(error.message));
+    fresh.on('console', (message) => log.push(`first screens: ${message.type()}: ${message.text()}`));
+    const askNew = (fn, arg) => fresh.evaluate(fn, arg);
+    bytesPerSecond = 40e6;
+    const opened = Date.now();
+    await fresh.goto(`${base}/index.html`);
+    const tutorial = await fresh
+      .waitForFunction(({ tutorial }) => window.hamcam && hamcam.started() && hamcam.scene() === tutorial && hamcam.frames() > 5,
+        { tutorial: TUTORIAL_SCENE }, { timeout: 60000 })
+      .then(() => true, () => false);
+    figures.firstScreenSeconds = (Date.now() - opened) / 1000;
+    check(tutorial, `a first visit passes the logo and shows the first-time tutorial before the rest (${figures.firstScreenSeconds} s)`);
+    check(held.asked && (await askNew(() => hamcam.picturesComing())), 'the second download was asked for and is still held back');
+    check((await askNew(() => hamcam.framesWaited())) === 0, 'the tutorial shows without waiting for a picture');
+    // Closing the first-time help: its button at design point (36, 915).
+    const box = await fresh.locator('#canvas').boundingBox();
+    const scale = Math.min(box.width / 640, box.height / 960);
+    const left = box.x + (box.width - 640 * scale) / 2;
+    const top = box.y + (box.height - 960 * scale) / 2;
+    await sleep(2500);
+    await fresh.mouse.click(left + 36 * scale, top + (960 - 915) * scale);
+    const atRest = await fresh
+      .waitForFunction(atRestOnHome, { home: HOME_SCENE, flow: FLOW_GAME_START }, { timeout: 20000 })
+      .then(() => true, () => false);
+    figures.firstScreenPlayableSeconds = (Date.now() - opened) / 1000;
+    check(atRest, `the tutorial closes and the home screen is at rest, the rest still held (${figures.firstScreenPlayableSeconds} s)`);
+    // Its hamsters move a while: every picture they show is there.
+    await sleep(3000);
+    check(
+      (await askNew(() => hamcam.framesWaited() === 0 && hamcam.picturesComing())),
+      'the home screen plays without waiting for a picture, the rest still held',
+    );
+    await fresh.screenshot({ path: path.join(options.out, 'page-first-screen-before-rest.png') });
+    check(await askNew((kind) => hamcam.openHarvest(kind), SSR_CAMERA_KIND), 'the home screen opens a harvest before the rest is there');
+    const waiting = await fresh
+      .waitForFunction(() => hamcam.framesWaited() > 10, null, { timeout: 10000 })
+      .then(() => true, () => false);
+    check(waiting, 'the harvest waits for its pictures behind the waiting screen');
+    await fresh.screenshot({ path: path.join(options.out, 'page-waiting.png') });
+    const released = Date.now();
+    held.release();
+    const shown = await fresh
+      .waitForFunction(
+        ({ scene, flow }) => !hamcam.picturesComing() && hamcam.framesWaited() === 0 && hamcam.scene() === scene && hamcam.flowState() === flow,
+        { scene: HARVEST_SCENE, flow: FLOW_HARVEST_START },
+        { timeout: 30000 },
+      )
+      .then(() => true, () => false);
+    figures.restShownSeconds = (Date.now() - released) / 1000;
+    check(shown, `once the rest is let through, the harvest shows its catch (${figures.restShownSeconds} s)`);
+    await sleep(500);
+    await fresh.screenshot({ path: path.join(options.out, 'page-after-rest.png') });
+    check(errors.length === 0, `no errors on that page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  } finally {
+    held.release();
+    restHeld = null;
+    bytesPerSecond = 0;
+    await browser.close();
+  }
+}
+
 const figures = {};
 let secondBuild = null;
 try {
@@ -526,6 +618,9 @@ try {
   }
   check(pageErrors.length === 0, `no errors on the page${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
 
+  // --- a first visit with the second download held back: the first screens play without it ------
+  await firstScreensBeforeTheRest();
+
   // --- a browser that refuses IndexedDB: the game plays on, in memory, and says so -----------------
   const refusing = await chromium.launch({
     executablePath: options.chromium,
@@ -640,6 +735,11 @@ console.log(`download: ${bytes} bytes, ${gzipBytes} bytes gzip -9 (each file onc
 console.log(`the first visit ran over a ${40} MB/s line; its time is mostly that download`);
 if (figures.firstVisitSeconds !== undefined) {
   console.log(`first visit (download into the offline copy) to a running game: ${figures.firstVisitSeconds} s`);
+}
+if (figures.firstScreenPlayableSeconds !== undefined) {
+  console.log(
+    `first visit with the second download held back: the tutorial up at ${figures.firstScreenSeconds} s, the home screen at rest after closing it at ${figures.firstScreenPlayableSeconds} s`,
+  );
 }
 if (figures.cachedVisitSeconds !== undefined) {
   console.log(`returning visit from the offline copy to a running game: ${figures.cachedVisitSeconds} s`);

@@ -94,7 +94,12 @@ public:
     void setNotice(Node* notice);
     Node* getNotice() const { return notice_.get(); }
     // Draws the running scene and then the overlay onto whatever target the renderer has now.
+    // While the scene waits for pictures still coming (TextureCache::waitingForPictures), the
+    // waiting screen stands in its place: the scene gets no updates, actions or touches until
+    // they are there, and is never shown with a picture missing.
     void drawScene(Renderer& renderer);
+    // Frames the running scene has waited for its pictures, since it last had them all.
+    std::uint64_t framesWaited() const { return framesWaited_; }
 
     // --- design resolution ---
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
@@ -145,6 +150,11 @@ private:
     std::vector<RefPtr<Scene>> stack_;
     RefPtr<Node> overlay_;
     RefPtr<Node> notice_;
+    // A dark screen with three dots that light up in turn, made when first needed.
+    RefPtr<Node> waitingScreen_;
+    std::uint64_t framesWaited_ = 0;
+    double waitedSeconds_ = 0;
+    void showWaiting(Renderer& renderer);
     std::vector<PendingSwitch> pending_;
     bool applying_ = false;
     bool inFrame_ = false;

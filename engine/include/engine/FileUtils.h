@@ -45,6 +45,14 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(std::string dir);
 
+    // Files known to arrive later (the page's second download), by full path: found by
+    // fullPathForFilename as if they were there, so that what asks for one can wait for it
+    // rather than give up. filesArrived() says they are all there now.
+    void expectFiles(std::set<std::string> fullPaths);
+    bool isComing(const std::string& fullPath) const { return coming_.count(fullPath) != 0; }
+    bool filesComing() const { return !coming_.empty(); }
+    void filesArrived() { coming_.clear(); }
+
     // True when the name has a ".." path component.
     static bool escapesSearchPath(const std::string& name);
 
@@ -62,6 +70,7 @@ private:
     // Translated names already reported missing in the language folder.
     mutable std::set<std::string> missingTranslations_;
     std::string writablePath_;
+    std::set<std::string> coming_;
 };
 
 } // namespace engine

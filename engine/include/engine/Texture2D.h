@@ -33,8 +33,8 @@ public:
     // True for a texture a renderer draws into (render textures); its pixels live in the renderer.
     bool isRenderTarget() const;
 
-    // Loads a picture file (PNG, JPEG) without caching it; autoreleased, nullptr (logged) when
-    // the file cannot be read. Game code goes through TextureCache instead.
+    // Loads a picture file (PNG, JPEG, WebP) without caching it; autoreleased, nullptr (logged)
+    // when the file cannot be read. Game code goes through TextureCache instead.
     static Texture2D* createWithFile(const std::string& fullPath);
     // The picture's pixels as RGBA, top row first. False for render targets (ask the renderer).
     // A picture from a file whose pixels were dropped after upload is read from the file again.
@@ -49,6 +49,9 @@ public:
     // texture carries one reference, owned by the caller (it is not autoreleased).
     static Texture2D* wrap(std::unique_ptr<detail::TextureData> data, Size size, std::string name,
                            bool placeholder);
+    // Engine-internal: takes the other texture's pixels and size, giving it this one's (a picture
+    // whose file arrived after this texture was handed out).
+    void takePicture(Texture2D& other);
 
 private:
     Texture2D();

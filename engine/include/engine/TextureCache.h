@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -58,8 +59,20 @@ public:
     const std::vector<std::string>& placeholderNames() const { return placeholderNames_; }
     void resetPlaceholderCount();
 
+    // Pictures that arrive later (the page's second download), by full path, with their sizes in
+    // pixels; FileUtils finds them meanwhile. addImage hands out a blank texture of the right
+    // size for one of them, and while any such texture waits the Director shows its waiting
+    // screen instead of the running scene and drops touches: a slow network never shows the
+    // placeholder. picturesArrived() reads every waiting picture into its texture in place.
+    void expectPictures(std::map<std::string, Size> sizesByPath);
+    void picturesArrived();
+    // True while a texture handed out waits for its picture's file.
+    bool waitingForPictures() const { return !waiting_.empty(); }
+
 private:
     TextureCache() = default;
+    // The blank stand-in for a picture whose file is still coming.
+    Texture2D* waitFor(const std::string& name, const std::string& path);
 
     // The home screen and a harvest of every kind, left and come back to without reading a file.
     static constexpr std::size_t kDefaultUnusedBudget = 24u << 20;
@@ -73,6 +86,9 @@ private:
     std::set<std::string> reported_;
     std::size_t placeholderCount_ = 0;
     std::vector<std::string> placeholderNames_;
+    std::map<std::string, Size> comingSizes_;
+    // The blank textures handed out for pictures still coming, with their files' full paths.
+    std::vector<std::pair<RefPtr<Texture2D>, std::string>> waiting_;
 };
 
 } // namespace engine
