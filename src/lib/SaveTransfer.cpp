@@ -194,7 +194,9 @@ bool SaveTransfer::read(std::string_view text, const std::string& source,
         return false;
     }
     if (root.find("format").asString() != FORMAT_NAME) {
-        error = std::string("not a save file: \"format\" must be \"") + FORMAT_NAME + "\"";
+        error = "not a save file: \"format\" must be \"";
+        error += FORMAT_NAME;
+        error += '"';
         return false;
     }
     const engine::JsonValue version = root.find("formatVersion");
