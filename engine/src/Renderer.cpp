@@ -924,6 +924,9 @@ std::unique_ptr<Renderer> Renderer::create(Backend backend, Size pixels, const s
         }
         SDL_RendererInfo chosen;
         if (impl.sdl != nullptr && SDL_GetRendererInfo(impl.sdl, &chosen) == 0) {
+            // SDL_RENDER_DRIVER, or no accelerated renderer, can give the other kind.
+            impl.drawing = (chosen.flags & SDL_RENDERER_SOFTWARE) != 0 ? WindowDrawing::Software
+                                                                       : WindowDrawing::OpenGL;
             engine::log("window renderer: %s drawing (SDL %s)", windowDrawingName(impl.drawing),
                         chosen.name);
         }
