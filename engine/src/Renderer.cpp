@@ -804,6 +804,10 @@ std::string environment(const char* name) {
 
 GraphicsMachine probeGraphicsMachine() {
     GraphicsMachine machine;
+#ifdef __EMSCRIPTEN__
+    // A page draws through the browser's WebGL, which has the GPU when there is one.
+    machine.renderNode = true;
+#else
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
         if (entry.path().filename().string().rfind("renderD", 0) == 0) {
@@ -811,6 +815,7 @@ GraphicsMachine probeGraphicsMachine() {
             break;
         }
     }
+#endif
     machine.libglAlwaysSoftware = environment("LIBGL_ALWAYS_SOFTWARE");
     machine.galliumDriver = environment("GALLIUM_DRIVER");
     return machine;
