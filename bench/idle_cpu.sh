@@ -1,6 +1,7 @@
 #!/bin/bash
 # CPU of the home screen at rest in a window, side by side with a bare SDL program showing the
-# same screen's picture as one texture, in one Xvfb server (Mesa llvmpipe does the fill).
+# same screen's picture as one texture, in one Xvfb server, for both ways of drawing a window:
+# --renderer opengl (Mesa llvmpipe does the fill) and --renderer software (SDL's rasteriser).
 #   bash bench/idle_cpu.sh [BUILD_DIR] [ROUNDS]
 # Each process is sampled from /proc/PID/stat (user + system ticks) over 10 s once it is at rest.
 # The game runs with the frame cache (default) and without it (HAMCAM_FRAME_CACHE=0).
@@ -29,9 +30,9 @@ busy() {
     awk -v a="$a" -v b="$b" -v t="$ticks" 'BEGIN { printf "%.1f\n", 100 * (b - a) / (t * 10) }'
 }
 
-game() { # cache(1|0)
+game() { # renderer(opengl|software) cache(1|0)
     rm -f "$work/store.sqlite"
-    HAMCAM_FRAME_CACHE="$1" "$build/desktop/hamcam" --no-java \
+    HAMCAM_FRAME_CACHE="$2" "$build/desktop/hamcam" --no-java --renderer "$1" \
         --store "$work/store.sqlite" --log "$work/game.log" \
         --script "$here/tools/home-rest.script" >"$work/run.log" 2>&1 &
     local pid=$!
@@ -41,17 +42,19 @@ game() { # cache(1|0)
     wait "$pid" 2>/dev/null || true
 }
 
-raw() {
-    "$build/bench/raw_one_texture" "$work/home-rest.png" 14 >/dev/null 2>&1 &
+raw() { # renderer(opengl|software)
+    "$build/bench/raw_one_texture" "$work/home-rest.png" 14 "$1" >/dev/null 2>&1 &
     local pid=$!
     sleep 3
     busy "$pid"
     wait "$pid" || true
 }
 
-printf '%-28s %s\n' "what" "CPU % of one core"
+printf '%-40s %s\n' "what" "CPU % of one core"
 for ((i = 1; i <= rounds; i++)); do
-    printf '%-28s %s\n' "home, frame cache" "$(game 1)"
-    printf '%-28s %s\n' "home, no frame cache" "$(game 0)"
-    printf '%-28s %s\n' "raw SDL, one texture" "$(raw)"
+    for r in opengl software; do
+        printf '%-40s %s\n' "home $r, frame cache" "$(game $r 1)"
+        printf '%-40s %s\n' "home $r, no frame cache" "$(game $r 0)"
+        printf '%-40s %s\n' "raw SDL $r, one texture" "$(raw $r)"
+    done
 done

@@ -1,7 +1,8 @@
 #!/bin/bash
-# The worst frame of each screen switch in a window, with the frame cache and without it
-# (HAMCAM_FRAME_CACHE=0), from --frame-stats: the "work" maximum of every section ("fade to X"
-# holds a fade's frames, "X" the screen's own from its first frame on), median over the runs.
+# The worst frame of each screen switch in a window, drawn with OpenGL and in software, each with
+# the frame cache and without it (HAMCAM_FRAME_CACHE=0), from --frame-stats: the "work" maximum
+# of every section ("fade to X" holds a fade's frames, "X" the screen's own from its first frame
+# on), median over the runs; and the boot: when the run's first frame ends, in ms since the start.
 #   bash bench/switch_frames.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,20 +16,32 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 cd "$work"
-for cache in 1 0; do
+configs="opengl:1 opengl:0 software:1 software:0"
+for config in $configs; do
+    renderer="${config%:*}"
+    cache="${config#*:}"
     for ((i = 1; i <= runs; i++)); do
         rm -f store.sqlite*
-        HAMCAM_FRAME_CACHE=$cache "$build/desktop/hamcam" --no-java --store "$work/store.sqlite" \
-            --log "$work/game.log" --script "$here/tools/switches.script" --frame-stats \
-            2>&1 | awk -v c="$cache" '
-                /^[^ ].* frames, / { name = substr($0, 1, index($0, ": ") - 1); gsub(/ /, "_", name); next }
-                $1 == "work" && name != "" { print c, name, $4 }'
+        HAMCAM_FRAME_CACHE=$cache "$build/desktop/hamcam" --no-java --renderer "$renderer" \
+            --store "$work/store.sqlite" --log "$work/game.log" \
+            --script "$here/tools/switches.script" --frame-stats \
+            2>&1 | awk -v c="$config" '
+                /^[^ ].* frames, / {
+                    name = substr($0, 1, index($0, ": ") - 1); gsub(/ /, "_", name)
+                    # the first frame of the run ends its boot (seconds, as ms below)
+                    t = $(NF - 1); if (boot == "" || t < boot) boot = t; next }
+                $1 == "work" && name != "" { print c, name, $4 }
+                END { if (boot != "") print c, "boot:_first_frame_ends", boot * 1000 }'
     done
 done >"$work/all"
-printf '%-40s %14s %14s\n' "section (worst frame, ms)" "frame cache" "no frame cache"
-awk '{ key = $2; v[$1, key] = v[$1, key] " " $3; keys[key] = 1 }
-     END { for (k in keys) print k "|" v[1, k] "|" v[0, k] }' "$work/all" | sort |
-    while IFS='|' read -r key on off; do
-        med() { tr ' ' '\n' | grep . | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-        printf '%-40s %14s %14s\n' "$key" "$(echo "$on" | med)" "$(echo "$off" | med)"
+med() { tr ' ' '\n' | grep . | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+printf '%-40s' "section (worst frame, ms)"
+for config in $configs; do printf ' %14s' "$config"; done
+printf '\n'
+for key in $(awk '{ print $2 }' "$work/all" | sort -u); do
+    printf '%-40s' "$key"
+    for config in $configs; do
+        printf ' %14s' "$(awk -v c="$config" -v k="$key" '$1 == c && $2 == k { printf " %s", $3 }' "$work/all" | med)"
     done
+    printf '\n'
+done

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 
 #include "engine/Clock.h"
+#include "engine/Renderer.h"
 
 #include <functional>
 #include <map>
@@ -53,6 +54,16 @@ bool readLanguage(const std::string& value, Options& options, std::string& why) 
     return true;
 }
 
+bool readRenderer(const std::string& value, Options& options, std::string& why) {
+    engine::WindowDrawing drawing = engine::WindowDrawing::Auto;
+    if (!engine::parseWindowDrawing(value, drawing)) {
+        why = "\"" + value + "\" is not auto, opengl or software";
+        return false;
+    }
+    options.renderer = drawing;
+    return true;
+}
+
 bool readStopStars(const std::string& value, Options& options, std::string& why) {
     long stars = 0;
     if (!parseWholeNumber(value, stars) || stars < 0 || stars > 30) {
@@ -85,6 +96,7 @@ const std::map<std::string, ValueReader>& valueOptions() {
         {"--seed", readSeed},
         {"--clock", readClock},
         {"--lang", readLanguage},
+        {"--renderer", readRenderer},
         {"--autoplay-report", into(&Options::autoplayReport)},
         {"--autoplay-offers", readOffers},
         {"--autoplay-stars", readStopStars},
@@ -185,6 +197,9 @@ std::string usageText(const std::string& program) {
            "  --clock DATETIME    start the local wall clock at YYYY-MM-DDTHH:MM:SS\n"
            "  --lang en|ja        the language the game speaks unless the player chose one\n"
            "                      (default: the locale's, LC_ALL, LC_MESSAGES, LANG)\n"
+           "  --renderer auto|opengl|software   how the window draws: OpenGL, or SDL's\n"
+           "                      software drawing (auto: software where GL would be software\n"
+           "                      too; default HAMCAM_RENDERER, else auto)\n"
            "  --log FILE          write the game's log to FILE (default: writable "
            "folder/hamcam.log,\n"
            "                      the demo's own folder for the demo); --log - for the terminal\n"

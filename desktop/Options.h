@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Renderer.h"
+
 #include <ctime>
 #include <optional>
 #include <string>
@@ -19,6 +21,8 @@ struct Options {
     std::optional<std::string> logFile; // "-" sends the log to the terminal only
     // "en" or "ja": the platform's language preference, instead of the locale's.
     std::optional<std::string> language;
+    // How a window draws; Auto leaves it to HAMCAM_RENDERER, then to the machine.
+    engine::WindowDrawing renderer = engine::WindowDrawing::Auto;
     // The log also goes to the terminal, with its chatty lines (every settings write).
     bool verbose = false;
     bool dumpStore = false;

@@ -252,7 +252,8 @@ int runDesktop(const Options& options, engine::Application& app, const RunContex
     }
 
     const auto mode = options.headless ? engine::Host::Mode::Headless : engine::Host::Mode::Window;
-    std::unique_ptr<engine::Host> host = engine::Host::create(mode);
+    std::unique_ptr<engine::Host> host =
+        engine::Host::create(mode, {640, 960}, "hamcam", options.renderer);
     if (!host) {
         err << (options.headless ? "hamcam: cannot start the headless renderer\n"
                                  : "hamcam: cannot open a window; try --headless\n");

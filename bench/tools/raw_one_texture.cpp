@@ -1,19 +1,26 @@
 // The peer of the idle-screen measurement: a bare SDL program that shows one picture (a
 // screenshot of the screen measured) as one texture in a window of the same size, paced like the
 // engine's window loop (a frame every 1/60 s, no vsync assumed). What it costs is the floor for
-// a resting screen: every frame still fills and presents the whole window once.
+// a resting screen: every frame still fills and presents the whole window once. With
+// "software" it draws as the game's software window does (SDL's software renderer into the
+// window's own pixels), else with an accelerated renderer.
 //
-//   raw_one_texture PICTURE.png SECONDS
+//   raw_one_texture PICTURE.png SECONDS [opengl|software]
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: raw_one_texture PICTURE.png SECONDS\n");
+        std::fprintf(stderr, "usage: raw_one_texture PICTURE.png SECONDS [opengl|software]\n");
         return 2;
+    }
+    const bool software = argc > 3 && std::strcmp(argv[3], "software") == 0;
+    if (software) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "no video: %s\n", SDL_GetError());
@@ -29,7 +36,9 @@ int main(int argc, char** argv) {
                          picture->w, picture->h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer =
         window != nullptr
-            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+            ? SDL_CreateRenderer(window, -1,
+                                 (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) |
+                                     SDL_RENDERER_TARGETTEXTURE)
             : nullptr;
     if (renderer == nullptr) {
         std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());

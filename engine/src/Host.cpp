@@ -73,7 +73,8 @@ struct Host::Fingers {
     }
 };
 
-std::unique_ptr<Host> Host::create(Mode mode, Size design, const std::string& title) {
+std::unique_ptr<Host> Host::create(Mode mode, Size design, const std::string& title,
+                                   WindowDrawing drawing) {
     std::unique_ptr<Host> host(new Host());
     host->mode_ = mode;
     host->fingers_ = std::make_unique<Fingers>();
@@ -101,7 +102,7 @@ std::unique_ptr<Host> Host::create(Mode mode, Size design, const std::string& ti
         // In a browser the page's loop sets the pace; vsync there would hand it to the display.
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
 #endif
-        host->renderer_ = Renderer::create(Renderer::Backend::Window, window, title);
+        host->renderer_ = Renderer::create(Renderer::Backend::Window, window, title, drawing);
         // The renderer holds its own use of the video subsystem.
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }

@@ -8,8 +8,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -17,6 +19,27 @@ namespace engine {
 namespace {
 
 Renderer* currentRenderer = nullptr;
+
+// A software window draws again in full once the window system may have lost its pixels.
+int watchWindow(void* data, SDL_Event* event) {
+    auto* impl = static_cast<detail::RendererImpl*>(data);
+    if (event->type == SDL_WINDOWEVENT && impl->window != nullptr &&
+        event->window.windowID == SDL_GetWindowID(impl->window)) {
+        switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            impl->keptWindow.stale = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return 1;
+}
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b, bool& empty) {
     SDL_Rect out{0, 0, 0, 0};
@@ -40,6 +63,7 @@ ClipRect ClipRect::between(float x0, float y0, float x1, float y1) {
 }
 
 RendererImpl::~RendererImpl() {
+    SDL_DelEventWatch(watchWindow, this);
     // Every uploaded copy dies with the SDL renderer; their textures may upload again elsewhere.
     for (TextureData* data : uploads) {
         data->texture = nullptr;
@@ -304,6 +328,21 @@ void RendererImpl::drawScreenFrame() {
     if (screen.open) {
         screen.drawnOnce = true;
     }
+    if (keptWindow.on) {
+        if (first) {
+            drawOrKeepWindow();
+        } else {
+            // After a first part left as it was, the window holds exactly its pixels (the last
+            // frame was that part alone), so what comes after draws over them as it would.
+            keptWindow.laterParts = keptWindow.laterParts || !screen.batches.empty() ||
+                                    screen.clearPending || screen.barsPending;
+            drawStraight();
+        }
+        screen.quads.clear();
+        screen.batches.clear();
+        applyClip();
+        return;
+    }
     if (first && cache.on && drawThroughCache()) {
         screen.clearPending = false;
         screen.quads.clear();
@@ -411,12 +450,9 @@ void RendererImpl::dropCache() {
     cache.drawnEpoch = cache.epoch - 1;
 }
 
-bool RendererImpl::drawThroughCache() {
+bool RendererImpl::compareWithLast(long long& area) {
     const int w = static_cast<int>(output.width);
     const int h = static_cast<int>(output.height);
-    if (w <= 0 || h <= 0) {
-        return false;
-    }
     std::vector<DrawnQuad>& now = cache.scratch;
     now.clear();
     for (const Batch& batch : screen.batches) {
@@ -464,7 +500,7 @@ bool RendererImpl::drawThroughCache() {
             addDamage(damage, boxOf(cache.drawn[i]));
         }
     }
-    long long area = 0;
+    area = 0;
     for (const SDL_Rect& r : damage) {
         SDL_Rect in{0, 0, 0, 0};
         if (SDL_IntersectRect(&r, &whole, &in) == SDL_TRUE) {
@@ -483,6 +519,19 @@ bool RendererImpl::drawThroughCache() {
     cache.clear = screen.clear;
     cache.bars = screen.bars;
     cache.viewport = viewportRect;
+    return comparable;
+}
+
+bool RendererImpl::drawThroughCache() {
+    const int w = static_cast<int>(output.width);
+    const int h = static_cast<int>(output.height);
+    if (w <= 0 || h <= 0) {
+        return false;
+    }
+    long long area = 0;
+    const bool comparable = compareWithLast(area);
+    std::vector<SDL_Rect>& damage = cache.damage;
+    const SDL_Rect viewportRect = cache.viewport;
     const long long screenArea = static_cast<long long>(w) * h;
     // A third of the screen changing or more (a fade, a scroll): copying the screen in and out
     // would cost more than it saves; the kept copy falls behind until things settle.
@@ -605,13 +654,50 @@ bool RendererImpl::drawThroughCache() {
     return true;
 }
 
-void RendererImpl::drawStraight() {
+void RendererImpl::drawOrKeepWindow() {
+    long long area = 0;
+    const bool comparable = compareWithLast(area);
+    const bool unchanged = comparable && cache.damage.empty();
+    keptWindow.presentChanged = false;
+    if (unchanged && !keptWindow.stale && keptWindow.lastOnePart) {
+        keptWindow.skipped = true;
+        screen.clearPending = false;
+        screen.barsPending = false;
+        return;
+    }
+    keptWindow.skipped = false;
+    if (comparable && !keptWindow.stale && keptWindow.lastOnePart) {
+        keptWindow.presentChanged = true;
+        keptWindow.damage = cache.damage;
+    }
+    keptWindow.stale = false;
+    drawStraight();
+}
+
+void RendererImpl::paintPendingBackground() {
+    if (screen.barsPending) {
+        const SDL_Rect area = screenClips.front().rect;
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        if (area.w > 0 && area.h > 0) {
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b,
+                                   screen.clear.a);
+            SDL_RenderFillRect(sdl, &area);
+        }
+        screen.barsPending = false;
+    }
     if (screen.clearPending) {
         SDL_RenderSetClipRect(sdl, nullptr);
         SDL_SetRenderDrawColor(sdl, screen.clear.r, screen.clear.g, screen.clear.b, screen.clear.a);
         SDL_RenderClear(sdl);
         screen.clearPending = false;
     }
+}
+
+void RendererImpl::drawStraight() {
+    paintPendingBackground();
     for (const Batch& batch : screen.batches) {
         SDL_RenderSetClipRect(sdl, &batch.clip.rect);
         submit(batch, screen.quads.data() + batch.first);
@@ -700,7 +786,87 @@ bool Renderer::setWindowIcon(const std::string& pictureFile) {
     return true;
 }
 
-std::unique_ptr<Renderer> Renderer::create(Backend backend, Size pixels, const std::string& title) {
+namespace {
+
+std::string lowered(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+} // namespace
+
+GraphicsMachine probeGraphicsMachine() {
+    GraphicsMachine machine;
+#ifdef __EMSCRIPTEN__
+    // A page draws through the browser's WebGL, which has the GPU when there is one.
+    machine.renderNode = true;
+#else
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) {
+            machine.renderNode = true;
+            break;
+        }
+    }
+#endif
+    machine.libglAlwaysSoftware = environment("LIBGL_ALWAYS_SOFTWARE");
+    machine.galliumDriver = environment("GALLIUM_DRIVER");
+    return machine;
+}
+
+WindowDrawing chooseWindowDrawing(WindowDrawing asked, const GraphicsMachine& machine) {
+    if (asked != WindowDrawing::Auto) {
+        return asked;
+    }
+    // Mesa reads a boolean as false only from these words; anything else set means true.
+    const std::string always = lowered(machine.libglAlwaysSoftware);
+    const bool forcedSoftware = !always.empty() && always != "0" && always != "n" &&
+                                always != "no" && always != "f" && always != "false";
+    const std::string gallium = lowered(machine.galliumDriver);
+    const bool softwareGallium =
+        gallium == "llvmpipe" || gallium == "softpipe" || gallium == "swrast";
+    // Without a render node Mesa has no GPU driver to load and falls back to llvmpipe.
+    if (!machine.renderNode || forcedSoftware || softwareGallium) {
+        return WindowDrawing::Software;
+    }
+    return WindowDrawing::OpenGL;
+}
+
+bool parseWindowDrawing(const std::string& text, WindowDrawing& out) {
+    const std::string word = lowered(text);
+    if (word == "auto") {
+        out = WindowDrawing::Auto;
+    } else if (word == "opengl") {
+        out = WindowDrawing::OpenGL;
+    } else if (word == "software") {
+        out = WindowDrawing::Software;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+const char* windowDrawingName(WindowDrawing drawing) {
+    switch (drawing) {
+    case WindowDrawing::OpenGL:
+        return "opengl";
+    case WindowDrawing::Software:
+        return "software";
+    case WindowDrawing::Auto:
+        break;
+    }
+    return "auto";
+}
+
+std::unique_ptr<Renderer> Renderer::create(Backend backend, Size pixels, const std::string& title,
+                                           WindowDrawing drawing) {
     std::unique_ptr<Renderer> renderer(new Renderer());
     detail::RendererImpl& impl = *renderer->impl_;
     impl.backend = backend;
@@ -728,15 +894,47 @@ std::unique_ptr<Renderer> Renderer::create(Backend backend, Size pixels, const s
             engine::log("window renderer: cannot open a window: %s", SDL_GetError());
             return nullptr;
         }
-        impl.sdl = SDL_CreateRenderer(impl.window, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (impl.sdl == nullptr) {
-            engine::log("window renderer: no accelerated renderer (%s), trying any",
-                        SDL_GetError());
-            impl.sdl = SDL_CreateRenderer(impl.window, -1, 0);
+        if (drawing == WindowDrawing::Auto) {
+            const std::string setting = environment("HAMCAM_RENDERER");
+            if (!setting.empty() && !parseWindowDrawing(setting, drawing)) {
+                engine::log("window renderer: HAMCAM_RENDERER=%s is not auto, opengl or software",
+                            setting.c_str());
+            }
         }
-        // Pictures are drawn scaled up to the window, where smoothing looks better.
-        impl.scaleMode = SDL_ScaleModeLinear;
+        impl.drawing = chooseWindowDrawing(drawing, probeGraphicsMachine());
+        if (impl.drawing == WindowDrawing::Software) {
+            // The window's own pixels (shared memory with the X server), never a GL texture
+            // standing in for them: that would load the GL library this path is here to avoid.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            impl.sdl = SDL_CreateRenderer(impl.window, -1,
+                                          SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            // As headless: the same pixels as a headless run of the window's size.
+            impl.scaleMode = SDL_ScaleModeNearest;
+            if (impl.sdl == nullptr) {
+                engine::log("window renderer: no software drawing (%s), trying OpenGL",
+                            SDL_GetError());
+                impl.drawing = WindowDrawing::OpenGL;
+            }
+        }
+        if (impl.drawing == WindowDrawing::OpenGL) {
+            impl.sdl = SDL_CreateRenderer(impl.window, -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            if (impl.sdl == nullptr) {
+                engine::log("window renderer: no accelerated renderer (%s), trying any",
+                            SDL_GetError());
+                impl.sdl = SDL_CreateRenderer(impl.window, -1, 0);
+            }
+            // Pictures are drawn scaled up to the window, where smoothing looks better.
+            impl.scaleMode = SDL_ScaleModeLinear;
+        }
+        SDL_RendererInfo chosen;
+        if (impl.sdl != nullptr && SDL_GetRendererInfo(impl.sdl, &chosen) == 0) {
+            // SDL_RENDER_DRIVER, or no accelerated renderer, can give the other kind.
+            impl.drawing = (chosen.flags & SDL_RENDERER_SOFTWARE) != 0 ? WindowDrawing::Software
+                                                                       : WindowDrawing::OpenGL;
+            engine::log("window renderer: %s drawing (SDL %s)", windowDrawingName(impl.drawing),
+                        chosen.name);
+        }
     }
     if (impl.sdl == nullptr) {
         engine::log("renderer: cannot start: %s", SDL_GetError());
@@ -748,8 +946,13 @@ std::unique_ptr<Renderer> Renderer::create(Backend backend, Size pixels, const s
         (SDL_GetRendererInfo(impl.sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     // HAMCAM_FRAME_CACHE=0 turns the frame cache off, to compare.
     const char* cacheSetting = std::getenv("HAMCAM_FRAME_CACHE");
-    impl.cache.on =
-        !impl.softwareRaster && (cacheSetting == nullptr || std::string(cacheSetting) != "0");
+    const bool cacheWanted = cacheSetting == nullptr || std::string(cacheSetting) != "0";
+    impl.cache.on = !impl.softwareRaster && cacheWanted;
+    // A software window keeps its pixels instead; a headless surface is read, never presented.
+    impl.keptWindow.on = impl.softwareRaster && impl.window != nullptr && cacheWanted;
+    if (impl.softwareRaster && impl.window != nullptr) {
+        SDL_AddEventWatch(watchWindow, &impl);
+    }
     impl.refreshOutput();
     impl.resetScreenClips();
     impl.applyClip();
@@ -759,6 +962,10 @@ std::unique_ptr<Renderer> Renderer::create(Backend backend, Size pixels, const s
 
 Renderer::Backend Renderer::backend() const {
     return impl_->backend;
+}
+
+WindowDrawing Renderer::windowDrawing() const {
+    return impl_->drawing;
 }
 
 Size Renderer::outputSize() const {
@@ -822,8 +1029,12 @@ void Renderer::beginFrame(Color4B clear) {
     impl.screen.open = impl.saveFill;
     impl.screen.clearPending = false;
     impl.screen.drawnOnce = false;
+    impl.screen.barsPending = false;
     impl.screen.clear = SDL_Color{clear.r, clear.g, clear.b, clear.a};
     impl.cache.damagedPixels = -1;
+    impl.keptWindow.skipped = false;
+    impl.keptWindow.laterParts = false;
+    impl.keptWindow.presentChanged = false;
     impl.refreshOutput();
     SDL_RenderSetClipRect(impl.sdl, nullptr);
     impl.resetScreenClips();
@@ -841,6 +1052,8 @@ void Renderer::beginFrame(Color4B clear) {
     } else if (noBars) {
         SDL_SetRenderDrawColor(impl.sdl, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(impl.sdl);
+    } else if (impl.keptWindow.on && impl.screen.open) {
+        impl.screen.barsPending = true;
     } else {
         SDL_SetRenderDrawColor(impl.sdl, 0, 0, 0, 255);
         SDL_RenderClear(impl.sdl);
@@ -855,9 +1068,37 @@ void Renderer::beginFrame(Color4B clear) {
 
 void Renderer::endFrame() {
     detail::RendererImpl& impl = *impl_;
+    const bool opened = impl.screen.open;
     impl.drawScreenFrame();
     impl.screen.open = false;
-    if (impl.window != nullptr) {
+    if (impl.keptWindow.on) {
+        detail::KeptWindow& kept = impl.keptWindow;
+        const bool onePart = opened && !kept.laterParts;
+        if (kept.skipped && onePart) {
+            // The window shows this frame already.
+        } else if (kept.presentChanged && onePart) {
+            SDL_RenderFlush(impl.sdl);
+            std::vector<SDL_Rect> rects;
+            const SDL_Rect whole{0, 0, static_cast<int>(impl.output.width),
+                                 static_cast<int>(impl.output.height)};
+            for (const SDL_Rect& r : kept.damage) {
+                SDL_Rect in{0, 0, 0, 0};
+                if (SDL_IntersectRect(&r, &whole, &in) == SDL_TRUE) {
+                    rects.push_back(in);
+                }
+            }
+            if (!rects.empty()) {
+                SDL_UpdateWindowSurfaceRects(impl.window, rects.data(),
+                                             static_cast<int>(rects.size()));
+            }
+        } else {
+            SDL_RenderPresent(impl.sdl);
+        }
+        kept.lastOnePart = onePart;
+        if (!onePart) {
+            kept.skipped = false;
+        }
+    } else if (impl.window != nullptr) {
         SDL_RenderPresent(impl.sdl);
     } else {
         SDL_RenderFlush(impl.sdl);
@@ -880,14 +1121,24 @@ void Renderer::setFrameCache(bool on) {
     impl_->drawScreenFrame();
     // Off keeps the copy and what it shows: nothing draws into it meanwhile, so it stays true.
     impl_->cache.on = on && !impl_->softwareRaster;
+    if (impl_->softwareRaster && impl_->window != nullptr) {
+        // Whatever was drawn meanwhile went to the window in full; the comparison starts again.
+        impl_->keptWindow.stale = true;
+        impl_->keptWindow.lastOnePart = false;
+        impl_->keptWindow.on = on;
+    }
 }
 
 bool Renderer::frameCache() const {
-    return impl_->cache.on;
+    return impl_->cache.on || impl_->keptWindow.on;
 }
 
 long long Renderer::pixelsRedrawnThisFrame() const {
     return impl_->cache.damagedPixels;
+}
+
+bool Renderer::windowKeptThisFrame() const {
+    return impl_->keptWindow.on && impl_->keptWindow.skipped;
 }
 
 int Renderer::quadsSkippedThisFrame() const {

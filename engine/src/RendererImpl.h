@@ -67,6 +67,9 @@ struct ScreenFrame {
     // through the frame cache), and whether beginFrame drew letterbox bars.
     bool drawnOnce = false;
     bool bars = false;
+    // A software window paints the bars with the frame (beginFrame leaves them waiting), so
+    // that a frame it keeps as it was touches no pixel.
+    bool barsPending = false;
     SDL_Color clear{0, 0, 0, 255};
     std::vector<Quad> quads;
     std::vector<Batch> batches;
@@ -112,6 +115,21 @@ struct FrameCache {
     long long damagedPixels = 0;
 };
 
+// A software window's pixels stay as the last frame left them: a frame whose first part draws
+// exactly what the last frame's did (compared as the frame cache compares) is neither drawn nor
+// presented, and one that changes presents only the changed rectangles. The cost of a resting
+// screen is then the comparison. Only where the whole last frame was that first part.
+struct KeptWindow {
+    bool on = false;
+    // Exposed, resized, shown again: the next frame draws and presents everything.
+    bool stale = true;
+    bool skipped = false;        // this frame's first part was left as the window had it
+    bool lastOnePart = false;    // the last frame drew nothing after its first part
+    bool laterParts = false;     // this frame drew after its first part
+    bool presentChanged = false; // this frame presents only `damage`
+    std::vector<SDL_Rect> damage;
+};
+
 struct TargetFrame {
     RefPtr<Texture2D> texture;
     std::vector<ClipRect> clips;
@@ -150,6 +168,14 @@ struct RendererImpl {
     bool batchSolid(const Batch& batch, const Quad* batchQuads) const;
     // The screen frame through the frame cache; false when the cache cannot be used.
     bool drawThroughCache();
+    // Fills cache.drawn with the screen frame's first part and cache.damage with what differs
+    // from the last frame's (`area` its pixels); false when the two cannot be compared (size,
+    // clear, bars, a texture gone), the damage then being the whole output.
+    bool compareWithLast(long long& area);
+    // A software window's first part: kept as the window has it when nothing changed.
+    void drawOrKeepWindow();
+    // The frame's bars, or its clear, where beginFrame left them waiting.
+    void paintPendingBackground();
     // The screen frame's clear and batches, on the screen as they are.
     void drawStraight();
     // Copies a rectangle of the screen into the frame cache; false when it cannot.
@@ -165,6 +191,7 @@ struct RendererImpl {
     bool videoStarted = false;
     // SDL's software rasteriser (headless, or a window without accelerated drawing).
     bool softwareRaster = false;
+    WindowDrawing drawing = WindowDrawing::Software;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
 
     Size design;
@@ -184,6 +211,7 @@ struct RendererImpl {
     int quadsSkipped = 0;
     ScreenFrame screen;
     FrameCache cache;
+    KeptWindow keptWindow;
 
     std::vector<ClipRect> screenClips;
     std::vector<TargetFrame> targets;

@@ -20,10 +20,11 @@ bool parse(std::vector<std::string> args, Options& options, std::string& error) 
 TEST(OptionsTest, ReadsEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(parse({"--headless", "--script", "a.script", "--store=s.sqlite", "--assets", "dir",
-                       "--seed", "-7", "--clock", "2024-01-02T03:04:05", "--log", "l.txt",
-                       "--dump-store", "--bridge-log", "b.log", "--no-java", "--lang", "en"},
-                      o, error))
+    ASSERT_TRUE(
+        parse({"--headless", "--script", "a.script", "--store=s.sqlite", "--assets", "dir",
+               "--seed", "-7", "--clock", "2024-01-02T03:04:05", "--log", "l.txt", "--dump-store",
+               "--bridge-log", "b.log", "--no-java", "--lang", "en", "--renderer=software"},
+              o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.scriptFile, "a.script");
@@ -36,6 +37,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.bridgeLogFile, "b.log");
     EXPECT_TRUE(o.noJava);
     EXPECT_EQ(o.language, "en");
+    EXPECT_EQ(o.renderer, engine::WindowDrawing::Software);
 }
 
 // An installed game reads its data beside itself, not from a source tree a player does not have.
@@ -98,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOption{{"--lang", "EN"}, "--lang: \"EN\" is neither en nor ja"},
                       BadOption{{"--frame-stats", "--drawn-log", "d.txt"},
                                 "--frame-stats and --drawn-log go one at a time"},
+                      BadOption{{"--renderer", "vulkan"},
+                                "--renderer: \"vulkan\" is not auto, opengl or software"},
                       BadOption{{"--headless=yes"}, "--headless takes no value"}));
 
 } // namespace

@@ -1,6 +1,7 @@
 // The frame cache draws again only what changed since the previous frame; every frame must show
 // the pixels of drawing everything. Runs the window back-end (GL, Mesa's software rasteriser) on
-// a virtual display; skips where there is none.
+// a virtual display; skips where there is none. A software window, which keeps its pixels when a
+// frame would draw them again unchanged, must show what a headless renderer of its size draws.
 #include "engine/ClippingRectNode.h"
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
@@ -237,6 +238,98 @@ TEST_F(FrameCacheTest, EveryFrameShowsThePixelsOfDrawingEverythingScaledUp) {
 }
 
 TEST_F(FrameCacheTest, EveryFrameShowsThePixelsOfDrawingEverythingWithLetterboxBars) {
+    checkSteps(engine::Size(96, 48), engine::Size(64, 48));
+}
+
+// The same steps in a software window and on a headless surface of the same size, each with its
+// own copy of the screen: every frame's pixels agree, and a frame at rest is kept as it was.
+class SoftwareWindowTest : public ::testing::Test {
+protected:
+    // The colours only: a window has no alpha channel, where the headless surface keeps the
+    // rounding of blending see-through pictures over opaque ones.
+    static std::vector<unsigned char> coloursOf(engine::Renderer& r) {
+        std::vector<unsigned char> rgba;
+        int w = 0;
+        int h = 0;
+        EXPECT_TRUE(r.readPixels(rgba, w, h));
+        for (std::size_t k = 3; k < rgba.size(); k += 4) {
+            rgba[k] = 255;
+        }
+        return rgba;
+    }
+
+    // One frame on each; `after` draws on the screen after the frame's first part was drawn.
+    void frame(const char* name, bool expectKept,
+               const std::function<void(engine::Renderer&)>& after = {}) {
+        std::vector<unsigned char> seen[2];
+        bool kept = false;
+        for (int i = 0; i < 2; ++i) {
+            engine::Renderer& r = i == 0 ? *window_ : *headless_;
+            r.beginFrame(screens_[i].clear);
+            screens_[i].root->visit(r, engine::DrawState{});
+            if (after) {
+                r.drawPending();
+                after(r);
+            }
+            seen[i] = coloursOf(r);
+            r.endFrame();
+            if (i == 0) {
+                kept = r.windowKeptThisFrame();
+            }
+        }
+        EXPECT_TRUE(seen[0] == seen[1]) << name << ": the window's pixels differ from headless";
+        EXPECT_EQ(kept, expectKept) << name;
+    }
+
+    void checkSteps(engine::Size pixels, engine::Size design) {
+        std::string why;
+        window_ = hamcam::test::openVirtualWindow(pixels, why, engine::WindowDrawing::Software);
+        if (window_ == nullptr) {
+            GTEST_SKIP() << why;
+        }
+        ASSERT_EQ(window_->windowDrawing(), engine::WindowDrawing::Software);
+        ASSERT_TRUE(window_->frameCache());
+        headless_ = engine::Renderer::create(engine::Renderer::Backend::Headless, pixels, "");
+        ASSERT_NE(headless_, nullptr);
+        engine::Renderer* both[2] = {window_.get(), headless_.get()};
+        for (int i = 0; i < 2; ++i) {
+            both[i]->setDesignSize(design);
+            screens_[i] = build(*both[i], design);
+            fillTarget(*both[i], screens_[i].target, Color4B{20, 200, 90, 255});
+        }
+        for (const Step& step : steps()) {
+            for (int i = 0; i < 2; ++i) {
+                step.change(*both[i], screens_[i]);
+            }
+            frame(step.name, step.cost == Cost::Nothing);
+        }
+        // A frame that draws more after its first part, which is kept: what comes after draws
+        // over it, bars and clear left alone; the frame after, without it, must not keep the
+        // window's pixels.
+        const auto spot = [](engine::Renderer& r) {
+            r.fillRect(engine::Rect(20, 20, 9, 7), engine::AffineTransform(),
+                       Color4B{250, 250, 0, 255});
+        };
+        frame("a square drawn after the first part", false, spot);
+        frame("the same again", false, spot);
+        frame("without the square", false);
+        frame("at rest after it", true);
+    }
+
+    std::unique_ptr<engine::Renderer> window_;
+    std::unique_ptr<engine::Renderer> headless_;
+    Screen screens_[2];
+};
+
+TEST_F(SoftwareWindowTest, EveryFrameShowsTheHeadlessPixels) {
+    checkSteps(engine::Size(64, 48), engine::Size(64, 48));
+}
+
+TEST_F(SoftwareWindowTest, EveryFrameShowsTheHeadlessPixelsScaledUp) {
+    checkSteps(engine::Size(128, 96), engine::Size(64, 48));
+}
+
+TEST_F(SoftwareWindowTest, EveryFrameShowsTheHeadlessPixelsWithLetterboxBars) {
     checkSteps(engine::Size(96, 48), engine::Size(64, 48));
 }
 

@@ -1,6 +1,7 @@
 // The home screen and an SSR harvest drawn with fill saving on and off, and in a window with the
 // frame cache on and off: the same pixels, with the screens' base colour left out under their
-// full-screen pictures and only what moved drawn again.
+// full-screen pictures and only what moved drawn again. A software window, which keeps its
+// pixels through frames that change nothing, shows what the headless renderer draws.
 #include "data/DataKey.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
@@ -150,6 +151,63 @@ TEST_F(FillSavingPixelsTest, TheFrameCacheKeepsThePixelsOfHomeAndAHarvestAtEvery
     check("harvest a frame later", 1.0 / 60);
     check("harvest a second later", 1);
     EXPECT_GT(partly, 0) << "no moment drew only part of the screen again";
+}
+
+TEST_F(FillSavingPixelsTest, ASoftwareWindowShowsTheHeadlessPixelsOfHomeAndAHarvest) {
+    std::string why;
+    std::unique_ptr<engine::Renderer> window =
+        openVirtualWindow(engine::Size(640, 960), why, engine::WindowDrawing::Software);
+    if (window == nullptr) {
+        GTEST_SKIP() << why;
+    }
+    ASSERT_NE(renderer(), nullptr);
+    window->setDesignSize(engine::Size(640, 960));
+    engine::Renderer& headless = *renderer();
+    WindowScope scope(window.get());
+    int kept = 0;
+    // Frames one by one on the window, then the window's last frame as it shows it against the
+    // same scene drawn headless (colours only: the window has no alpha channel).
+    const auto check = [&](const char* moment, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
+            stepSeconds(1.0 / 60);
+            kept += window->windowKeptThisFrame() ? 1 : 0;
+        }
+        std::vector<unsigned char> shown[2];
+        for (int i = 0; i < 2; ++i) {
+            engine::Renderer& r = i == 0 ? *window : headless;
+            int w = 0;
+            int h = 0;
+            if (i == 1) {
+                r.beginFrame(engine::Color4B{0, 0, 0, 255});
+                engine::Director::instance().getRunningScene()->visit(r, engine::DrawState{});
+            }
+            EXPECT_TRUE(r.readPixels(shown[i], w, h)) << moment;
+            if (i == 1) {
+                r.endFrame();
+            }
+            for (std::size_t k = 3; k < shown[i].size(); k += 4) {
+                shown[i][k] = 255;
+            }
+        }
+        ASSERT_EQ(shown[0].size(), shown[1].size()) << moment;
+        std::size_t differ = 0;
+        for (std::size_t k = 0; k < shown[0].size(); ++k) {
+            differ += shown[0][k] != shown[1][k] ? 1 : 0;
+        }
+        EXPECT_EQ(differ, 0u) << moment << ": bytes that differ";
+    };
+    enter(SceneId::SCENE_GAME, State::FLOW_GAME_START);
+    check("home, first frame", 1.0 / 60);
+    check("home after a second", 1);
+    check("home three seconds later", 3);
+
+    store().setBool(DataKey::DATAKEY_BOOL_LIVECAMERA_POP, true);
+    store().setInt(DataKey::DATAKEY_INT_LIVECAMERA_KIND, 4);
+    push(SceneId::SCENE_HARVEST);
+    ASSERT_TRUE(stepUntilState(State::FLOW_HARVEST_START));
+    check("SSR harvest at its catch", 1.15);
+    check("harvest a second later", 1);
+    EXPECT_GT(kept, 0) << "no frame was kept as the window showed it";
 }
 
 } // namespace

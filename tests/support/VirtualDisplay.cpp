@@ -85,7 +85,8 @@ bool startServer(std::string& why) {
 
 } // namespace
 
-std::unique_ptr<engine::Renderer> openVirtualWindow(engine::Size pixels, std::string& why) {
+std::unique_ptr<engine::Renderer> openVirtualWindow(engine::Size pixels, std::string& why,
+                                                    engine::WindowDrawing drawing) {
     if (!startServer(why)) {
         return nullptr;
     }
@@ -100,12 +101,13 @@ std::unique_ptr<engine::Renderer> openVirtualWindow(engine::Size pixels, std::st
     // are still caught).
     __lsan_disable();
 #endif
-    auto renderer = engine::Renderer::create(engine::Renderer::Backend::Window, pixels, "test");
+    auto renderer =
+        engine::Renderer::create(engine::Renderer::Backend::Window, pixels, "test", drawing);
     if (renderer == nullptr) {
         why = "no window on the virtual display (the log says why)";
         return nullptr;
     }
-    if (!renderer->frameCache()) {
+    if (drawing == engine::WindowDrawing::OpenGL && !renderer->frameCache()) {
         why = "the window has no accelerated renderer";
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/Renderer.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,10 +34,12 @@ public:
     static constexpr float kFrameStep = 1.0f / 60.0f;
 
     // Starts SDL and the renderer for `design` points (headless: a surface of that many pixels).
-    // Window mode also opens the sound device. Returns nullptr, after logging why, when the
-    // platform cannot start (no display for a window, for example).
+    // Window mode also opens the sound device and draws as `drawing` says (see Renderer.h).
+    // Returns nullptr, after logging why, when the platform cannot start (no display for a
+    // window, for example).
     static std::unique_ptr<Host> create(Mode mode, Size design = {640, 960},
-                                        const std::string& title = "hamcam");
+                                        const std::string& title = "hamcam",
+                                        WindowDrawing drawing = WindowDrawing::Auto);
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;

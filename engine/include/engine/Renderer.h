@@ -14,6 +14,26 @@ namespace detail {
 struct RendererImpl;
 }
 
+// How a window draws. OpenGL: SDL's accelerated renderer, on the GPU where there is one.
+// Software: SDL's software rasteriser drawing into the window's own pixels, the headless path
+// (the same pixels as a headless run of that size) with no GL library loaded at all. Auto picks
+// Software where the only GL would be a software rasteriser anyway (Mesa's llvmpipe costs some
+// 70 MB of resident memory and fills no faster than SDL's own code), OpenGL elsewhere.
+enum class WindowDrawing { Auto, OpenGL, Software };
+
+// What decides Auto, read without loading any GL library.
+struct GraphicsMachine {
+    bool renderNode = false;         // a GPU render node (/dev/dri/renderD*) is there
+    std::string libglAlwaysSoftware; // LIBGL_ALWAYS_SOFTWARE
+    std::string galliumDriver;       // GALLIUM_DRIVER
+};
+GraphicsMachine probeGraphicsMachine();
+// OpenGL or Software (never Auto): what was asked, or for Auto what the machine calls for.
+WindowDrawing chooseWindowDrawing(WindowDrawing asked, const GraphicsMachine& machine);
+// "auto", "opengl", "software"; false (and `out` unchanged) for anything else.
+bool parseWindowDrawing(const std::string& text, WindowDrawing& out);
+const char* windowDrawingName(WindowDrawing drawing);
+
 // The one drawing path of the engine. Nodes describe quads in their own content space plus the
 // transform to the design screen; the renderer maps design points to target pixels (show-all
 // viewport, y flipped) and batches consecutive quads of the same texture into one submission.
@@ -28,12 +48,17 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Headless: an offscreen surface of `pixels` size. Window: `pixels` is the initial window
-    // size; `title` its caption. Returns nullptr (and logs why) when the back-end cannot start.
-    static std::unique_ptr<Renderer> create(Backend backend, Size pixels, const std::string& title);
+    // size; `title` its caption; `drawing` Auto follows HAMCAM_RENDERER (auto, opengl,
+    // software) when it is set, then the machine. Returns nullptr (and logs why) when the
+    // back-end cannot start.
+    static std::unique_ptr<Renderer> create(Backend backend, Size pixels, const std::string& title,
+                                            WindowDrawing drawing = WindowDrawing::Auto);
     // The renderer created last that is still alive, or nullptr. Render textures draw through it.
     static Renderer* current();
 
     Backend backend() const;
+    // A window's way of drawing (OpenGL or Software); Software when headless.
+    WindowDrawing windowDrawing() const;
     // Window: the picture file (PNG) the window manager shows for the window. False, after
     // logging why, when the file cannot be read; headless there is no window and nothing happens.
     bool setWindowIcon(const std::string& pictureFile);
@@ -62,14 +87,18 @@ public:
     bool fillSaving() const;
     // Quads of this frame that fill saving left out (hidden or wholly outside).
     int quadsSkippedThisFrame() const;
-    // Frame cache (on by default with an accelerated renderer, never with a software one): the
-    // screen is kept in a texture, and a frame draws again only the pixels under quads that
-    // differ from the previous frame's, then copies the texture to the screen. The pixels are
-    // the same either way. Works with fill saving on.
+    // Frame cache (on by default in a window, never headless; HAMCAM_FRAME_CACHE=0 turns it
+    // off). OpenGL: the screen is kept in a texture, and a frame draws again only the pixels
+    // under quads that differ from the previous frame's, then copies the texture to the screen.
+    // Software window: the window keeps its pixels; a frame that draws exactly what the last
+    // one did is neither drawn nor presented, and one that changes presents only what changed.
+    // The pixels are the same either way. Works with fill saving on.
     void setFrameCache(bool on);
     bool frameCache() const;
     // Pixels this frame drew again into the frame cache; -1 when it went to the screen directly.
     long long pixelsRedrawnThisFrame() const;
+    // Whether this frame (a software window's) was left as the window showed it.
+    bool windowKeptThisFrame() const;
 
     // A textured quad: `source` is the texture sub-rectangle in texture pixels (top-left origin),
     // `rotated` means the picture is stored turned 90° clockwise in the texture (sprite sheets).
