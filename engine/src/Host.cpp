@@ -12,6 +12,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
+#include "PictureWorkers.h"
 #include "RendererImpl.h"
 
 #include <SDL.h>
@@ -110,6 +111,14 @@ std::unique_ptr<Host> Host::create(Mode mode, Size design, const std::string& ti
         return nullptr;
     }
     host->renderer_->setDesignSize(design);
+    // A window decodes pictures on workers; a headless run decodes them where they are asked
+    // for, so its fixed-step frames never depend on how fast a worker was. HAMCAM_DECODE_AHEAD
+    // (0 or 1) picks either, to compare the two.
+    bool decodeAhead = mode == Mode::Window;
+    if (const char* forced = SDL_getenv("HAMCAM_DECODE_AHEAD"); forced != nullptr && *forced) {
+        decodeAhead = forced[0] != '0';
+    }
+    TextureCache::instance().setDecodeAhead(decodeAhead);
     if (mode == Mode::Window) {
         Audio::setBackend(Audio::Backend::Mixer);
     } else {
@@ -396,6 +405,8 @@ void Host::shutdown() {
     Director::instance().reset();
     SettingsStore::instance().commit(); // what the scenes wrote as they ended
     TextureCache::instance().removeAllTextures();
+    TextureCache::instance().setDecodeAhead(false);
+    detail::PictureWorkers::instance().stop();
     AutoreleasePool::drain();
     Audio::instance().shutdown();
     renderer_.reset();

@@ -890,6 +890,12 @@ long long Renderer::pixelsRedrawnThisFrame() const {
     return impl_->cache.damagedPixels;
 }
 
+void Renderer::prepareTexture(Texture2D* texture) {
+    if (texture != nullptr) {
+        impl_->textureFor(texture);
+    }
+}
+
 int Renderer::quadsSkippedThisFrame() const {
     return impl_->quadsSkipped;
 }
