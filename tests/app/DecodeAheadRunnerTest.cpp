@@ -1,6 +1,6 @@
 // The same play, headless, with the pictures decoded where they are asked for and with them
-// decoded ahead on the workers (as a window does): every screenshot, through the logo, its fade
-// to the home screen, the help and home again, must be the same file.
+// decoded ahead on the workers (as a window does): every screenshot, through the logo, the
+// first-time help, home, a harvest and home again, must be the same file.
 #include "support/RunnerProcess.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +28,17 @@ protected:
 };
 
 TEST_F(DecodeAheadRunnerTest, ScreensEnteredWithPicturesDecodedAheadLookTheSameFrameByFrame) {
-    // Moments where new pictures meet the screen: the logo's first frames, the fade's dark
-    // middle and its first frames of home, the help's fade, home again.
+    // Moments where new pictures meet the screen: each screen's first frames, and the fades.
     const std::vector<std::pair<const char*, const char*>> moments = {
         {"wait 0.05", "logo"},
-        {"wait 1.35", "fade to home"},
-        {"wait 0.15", "home appears"},
-        {"wait 2", "first-time help"},
-        {"tap 36 915\nwait 0.3", "fade to the help"},
-        {"wait 2\ntap 160 700\nwait 0.05", "home again"},
-        {"wait 1", "home at rest"},
+        {"wait 1.35", "the fade from the logo to home"},
+        {"wait 0.15", "home's first frames"},
+        {"wait 1.5", "the first-time help over it"},
+        {"tap 36 915\nwait 0.3", "back from the help"},
+        {"wait 1.2", "home"},
+        {"tap 160 700\nwait 0.05", "a harvest's first frames"},
+        {"wait 3", "the harvest's catch"},
+        {"tap 320 480\nwait 0.3", "home again"},
     };
     std::vector<std::vector<char>> shots[2];
     for (int ahead = 0; ahead < 2; ++ahead) {
