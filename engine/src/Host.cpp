@@ -172,6 +172,10 @@ bool Host::runFrame() {
     Director::instance().mainLoop(dt);
     ++frames_;
     if (mode_ == Mode::Window) {
+        if (frames_ == 1) {
+            // What the boot measurement waits for (bench/boot_first_frame.sh).
+            engine::log("host: first frame shown");
+        }
         pace();
     }
     return true;
