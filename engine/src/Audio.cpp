@@ -81,9 +81,13 @@ Audio& Audio::instance() {
 Audio::Audio() = default;
 Audio::~Audio() = default;
 
-void Audio::setBackend(Backend backend) {
+void Audio::setBackend(Backend backend, bool deferred) {
     Audio& audio = instance();
     audio.shutdown();
+    if (backend == Backend::Mixer && deferred) {
+        audio.deferred_ = true;
+        return;
+    }
     if (backend == Backend::Mixer) {
         audio.mixer_ = Mixer::open();
         if (audio.mixer_ != nullptr) {
@@ -94,12 +98,71 @@ void Audio::setBackend(Backend backend) {
     }
 }
 
+void Audio::openDeferredDevice() {
+    if (loadingKept_ && mixer_ != nullptr) {
+        // Two a frame: decoding an effect takes a few milliseconds.
+        int loaded = 0;
+        for (const std::string& file : std::set<std::string>(loadedEffects_)) {
+            if (mixer_->chunks.count(file) == 0) {
+                if (loaded == 2) {
+                    return;
+                }
+                loadedEffects_.erase(file);
+                loadEffect(file);
+                ++loaded;
+            }
+        }
+        loadingKept_ = false;
+        return;
+    }
+    if (!deferred_) {
+        return;
+    }
+    deferred_ = false;
+    mixer_ = Mixer::open();
+    if (mixer_ == nullptr) {
+        keptPlays_.clear();
+        return; // stays Silent, with everything kept as it was
+    }
+    backend_ = Backend::Mixer;
+    // The mixer's paused flag outlives a closed device; music started here must not start paused.
+    Mix_ResumeMusic();
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    Mix_Volume(-1, mixerVolume(effectsVolume_));
+    for (const std::string& file : preloadedMusic_) {
+        loadMusic(file);
+    }
+    if (musicStarted_ && !currentMusic_.empty()) {
+        const bool paused = musicPaused_;
+        if (!loadMusic(currentMusic_) ||
+            Mix_PlayMusic(mixer_->findMusic(currentMusic_), musicLoop_ ? -1 : 0) != 0) {
+            musicStarted_ = false;
+            musicPaused_ = false;
+        } else if (paused) {
+            Mix_PauseMusic();
+        }
+    }
+    const std::vector<KeptPlay> plays = std::move(keptPlays_);
+    keptPlays_.clear();
+    for (const KeptPlay& play : plays) {
+        if (loadEffect(play.file)) {
+            Mix_PlayChannel(-1, mixer_->chunks[play.file], play.loop ? -1 : 0);
+        }
+    }
+    if (effectsPaused_) {
+        Mix_Pause(-1);
+    }
+    loadingKept_ = true;
+}
+
 void Audio::shutdown() {
     if (mixer_ != nullptr) {
         mixer_->close();
         mixer_.reset();
     }
     backend_ = Backend::Silent;
+    deferred_ = false;
+    loadingKept_ = false;
     resetState();
 }
 
@@ -107,7 +170,10 @@ void Audio::resetState() {
     currentMusic_.clear();
     musicStarted_ = false;
     musicPaused_ = false;
+    musicLoop_ = false;
     musicVolume_ = 1.0f;
+    preloadedMusic_.clear();
+    keptPlays_.clear();
     loadedEffects_.clear();
     playedEffects_.clear();
     effectsPaused_ = false;
@@ -146,7 +212,9 @@ bool Audio::loadMusic(const std::string& file) {
 }
 
 void Audio::preloadBackgroundMusic(const std::string& file) {
-    loadMusic(file);
+    if (loadMusic(file) && deferred_) {
+        preloadedMusic_.insert(file);
+    }
 }
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
@@ -161,6 +229,7 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     currentMusic_ = file;
     musicStarted_ = true;
     musicPaused_ = false;
+    musicLoop_ = loop;
 }
 
 void Audio::stopBackgroundMusic(bool releaseData) {
@@ -219,7 +288,8 @@ void Audio::setBackgroundMusicVolume(float volume) {
 // --- effects ---
 
 bool Audio::loadEffect(const std::string& file) {
-    if (loadedEffects_.count(file) != 0) {
+    // With a device, loaded means decoded; effects preloaded before it opened are decoded later.
+    if (mixer_ != nullptr ? mixer_->chunks.count(file) != 0 : loadedEffects_.count(file) != 0) {
         return true;
     }
     const std::string path = resolve(file, "sound effect");
@@ -252,6 +322,13 @@ unsigned Audio::playEffect(const std::string& file, bool loop) {
         if (Mix_PlayChannel(-1, mixer_->chunks[file], loop ? -1 : 0) < 0) {
             return 0;
         }
+    } else if (deferred_) {
+        // The latest few; an effect played long before the device opened is not worth a queue.
+        constexpr std::size_t kKeptPlays = 8;
+        if (keptPlays_.size() >= kKeptPlays) {
+            keptPlays_.erase(keptPlays_.begin());
+        }
+        keptPlays_.push_back(KeptPlay{file, loop});
     }
     if (playedEffects_.size() >= kPlayedEffectsLimit) {
         playedEffects_.erase(playedEffects_.begin(),
@@ -279,6 +356,7 @@ void Audio::stopAllEffects() {
     if (mixer_ != nullptr) {
         Mix_HaltChannel(-1);
     }
+    keptPlays_.clear();
     effectsPaused_ = false;
 }
 

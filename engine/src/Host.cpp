@@ -4,6 +4,9 @@
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/Jni.h"
+#endif
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
@@ -120,7 +123,9 @@ std::unique_ptr<Host> Host::create(Mode mode, Size design, const std::string& ti
     }
     TextureCache::instance().setDecodeAhead(decodeAhead);
     if (mode == Mode::Window) {
-        Audio::setBackend(Audio::Backend::Mixer);
+        // Opened after the first frame: the logo plays no sound, and what is asked of the audio
+        // meanwhile is kept for the device.
+        Audio::setBackend(Audio::Backend::Mixer, /*deferred=*/true);
     } else {
         Audio::setBackend(Audio::Backend::Silent);
     }
@@ -177,6 +182,13 @@ bool Host::runFrame() {
             engine::log("host: first frame shown");
         }
         pace();
+    }
+    if (frames_ >= 1) {
+        // What the first frame did not wait for: the sound device, and a Java VM started later.
+        Audio::instance().openDeferredDevice();
+#ifndef __EMSCRIPTEN__
+        jni::pollJavaVM();
+#endif
     }
     return true;
 }

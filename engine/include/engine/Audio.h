@@ -22,7 +22,15 @@ public:
     static Audio& instance();
     // Picks the back-end. Switching releases everything the previous one held and starts from a
     // clean state. If the audio device cannot be opened, logs one line and stays Silent.
-    static void setBackend(Backend backend);
+    // Deferred (Mixer only): the device is opened by the first openDeferredDevice() instead, and
+    // until then the calls are kept as the Silent back-end keeps them: the music asked for (and
+    // whether it loops or is paused), the volumes, the effects preloaded, and the effects played
+    // (the latest few), which then start.
+    static void setBackend(Backend backend, bool deferred = false);
+    // Opens a deferred device with everything kept, then loads the effects preloaded meanwhile,
+    // a couple a call (once a frame), so no frame stalls on them. Does nothing otherwise.
+    void openDeferredDevice();
+    bool deviceDeferred() const { return deferred_; }
     Backend backend() const { return backend_; }
 
     void preloadBackgroundMusic(const std::string& file);
@@ -75,7 +83,16 @@ private:
     void resetState();
 
     Backend backend_ = Backend::Silent;
-    std::unique_ptr<Mixer> mixer_; // set while the Mixer back-end is open
+    bool deferred_ = false;    // a Mixer device waits for openDeferredDevice()
+    bool loadingKept_ = false; // effects preloaded before the device opened are being loaded
+    bool musicLoop_ = false;   // how the current music was started
+    std::set<std::string> preloadedMusic_;
+    struct KeptPlay {
+        std::string file;
+        bool loop;
+    };
+    std::vector<KeptPlay> keptPlays_; // effects played while the device was deferred
+    std::unique_ptr<Mixer> mixer_;    // set while the Mixer back-end is open
 
     std::string currentMusic_;
     bool musicStarted_ = false; // started and not stopped since (Silent back-end's notion of play)
