@@ -98,6 +98,10 @@ void PictureWorkers::run() {
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) {
+            // The decoders' error texts live in SDL's storage for this thread, which only SDL's
+            // own threads free by themselves.
+            lock.unlock();
+            SDL_TLSCleanup();
             return;
         }
         std::shared_ptr<PictureJob> job = std::move(queue_.front());
