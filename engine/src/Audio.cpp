@@ -7,8 +7,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <thread>
 
 namespace engine {
 
@@ -33,20 +35,31 @@ struct Audio::Mixer {
     std::map<std::string, Mix_Music*> music;
     std::map<std::string, Mix_Chunk*> chunks;
 
-    static std::unique_ptr<Mixer> open() {
+    // Null, with the log line's text in `error`, when there is no device. Logs nothing, so it
+    // may run on a thread of its own.
+    static std::unique_ptr<Mixer> open(std::string& error) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            engine::log("audio: no sound device (%s), sound is off", SDL_GetError());
+            error = std::string("audio: no sound device (") + SDL_GetError() + "), sound is off";
             return nullptr;
         }
         Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            engine::log("audio: no sound device (%s), sound is off", Mix_GetError());
+            error = std::string("audio: no sound device (") + Mix_GetError() + "), sound is off";
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
         Mix_AllocateChannels(16);
         return std::make_unique<Mixer>();
+    }
+
+    static std::unique_ptr<Mixer> open() {
+        std::string error;
+        std::unique_ptr<Mixer> mixer = open(error);
+        if (mixer == nullptr) {
+            engine::log("%s", error.c_str());
+        }
+        return mixer;
     }
 
     void close() {
@@ -68,6 +81,24 @@ struct Audio::Mixer {
     Mix_Music* findMusic(const std::string& name) const {
         auto it = music.find(name);
         return it == music.end() ? nullptr : it->second;
+    }
+};
+
+// A device being opened off the main thread: finding none can take a tenth of a second (a sound
+// system asked for a card that is not there), which a frame of the logo must not wait for.
+struct Audio::Opening {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    std::unique_ptr<Mixer> mixer;
+    std::string error;
+
+    ~Opening() {
+        if (thread.joinable()) {
+            thread.join();
+        }
+        if (mixer != nullptr) {
+            mixer->close(); // never taken over: shut down before it opened
+        }
     }
 };
 
@@ -118,9 +149,26 @@ void Audio::openDeferredDevice() {
     if (!deferred_) {
         return;
     }
+    if (opening_ == nullptr) {
+        opening_ = std::make_unique<Opening>();
+        Opening* opening = opening_.get();
+        opening->thread = std::thread([opening] {
+            opening->mixer = Mixer::open(opening->error);
+            SDL_TLSCleanup(); // SDL's error text for this thread
+            opening->done.store(true);
+        });
+        return;
+    }
+    if (!opening_->done.load()) {
+        return;
+    }
+    opening_->thread.join();
+    mixer_ = std::move(opening_->mixer);
+    const std::string error = std::move(opening_->error);
+    opening_.reset();
     deferred_ = false;
-    mixer_ = Mixer::open();
     if (mixer_ == nullptr) {
+        engine::log("%s", error.c_str());
         keptPlays_.clear();
         return; // stays Silent, with everything kept as it was
     }
@@ -156,6 +204,7 @@ void Audio::openDeferredDevice() {
 }
 
 void Audio::shutdown() {
+    opening_.reset();
     if (mixer_ != nullptr) {
         mixer_->close();
         mixer_.reset();

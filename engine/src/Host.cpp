@@ -123,9 +123,14 @@ std::unique_ptr<Host> Host::create(Mode mode, Size design, const std::string& ti
     }
     TextureCache::instance().setDecodeAhead(decodeAhead);
     if (mode == Mode::Window) {
+#ifdef __EMSCRIPTEN__
+        // A page has no threads to open it on; the browser opens its device without waiting.
+        Audio::setBackend(Audio::Backend::Mixer);
+#else
         // Opened after the first frame: the logo plays no sound, and what is asked of the audio
         // meanwhile is kept for the device.
         Audio::setBackend(Audio::Backend::Mixer, /*deferred=*/true);
+#endif
     } else {
         Audio::setBackend(Audio::Backend::Silent);
     }

@@ -39,6 +39,14 @@ protected:
         engine::FileUtils::instance().setSearchPaths(savedPaths_);
     }
     static Audio& audio() { return Audio::instance(); }
+    // Frames until the device, opened on a thread of its own, is handed over.
+    static void openDevice() {
+        for (int frame = 0; frame < 5000 && audio().deviceDeferred(); ++frame) {
+            audio().openDeferredDevice();
+            SDL_Delay(1);
+        }
+        ASSERT_FALSE(audio().deviceDeferred());
+    }
 
 private:
     std::vector<std::string> savedPaths_;
@@ -104,7 +112,7 @@ TEST_F(AudioDeferredTest, CallsMadeBeforeTheDeviceOpensTakeEffectWhenItOpens) {
         EXPECT_EQ(audio().backend(), Audio::Backend::Silent) << "nothing opened yet";
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 
-        audio().openDeferredDevice();
+        openDevice();
         ASSERT_EQ(audio().backend(), Audio::Backend::Mixer);
         EXPECT_FALSE(audio().deviceDeferred());
         EXPECT_EQ(Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0, c.musicPlaying);
@@ -124,6 +132,7 @@ TEST_F(AudioDeferredTest, EffectsPreloadedBeforeTheDeviceOpensAreDecodedAfterAnd
     audio().preloadEffect("tone.ogg");
     audio().preloadBackgroundMusic("tone.ogg");
     EXPECT_TRUE(audio().isEffectPreloaded("tone.ogg"));
+    openDevice();
     for (int frame = 0; frame < 4; ++frame) {
         audio().openDeferredDevice();
     }
@@ -139,7 +148,7 @@ TEST_F(AudioDeferredTest, WithoutADeviceTheKeptStateStaysAsTheSilentBackEndKeeps
     Audio::setBackend(Audio::Backend::Mixer, /*deferred=*/true);
     audio().setBackgroundMusicVolume(0.7f);
     audio().playBackgroundMusic("tone.ogg", true);
-    audio().openDeferredDevice();
+    openDevice();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(audio().backend(), Audio::Backend::Silent);
     EXPECT_FALSE(audio().deviceDeferred()) << "tried once";

@@ -27,9 +27,12 @@ public:
     // whether it loops or is paused), the volumes, the effects preloaded, and the effects played
     // (the latest few), which then start.
     static void setBackend(Backend backend, bool deferred = false);
-    // Opens a deferred device with everything kept, then loads the effects preloaded meanwhile,
-    // a couple a call (once a frame), so no frame stalls on them. Does nothing otherwise.
+    // Called once a frame: the first call starts opening a deferred device on a thread of its
+    // own; the call that finds it open hands it everything kept, and the calls after load the
+    // effects preloaded meanwhile, a couple a call, so no frame stalls on them. Does nothing
+    // without a deferred device.
     void openDeferredDevice();
+    // True until the deferred device has been opened (or found missing) and handed over.
     bool deviceDeferred() const { return deferred_; }
     Backend backend() const { return backend_; }
 
@@ -70,7 +73,8 @@ public:
     // Silent; call at exit.
     void shutdown();
 
-    struct Mixer; // the SDL_mixer side, defined where SDL is used
+    struct Mixer;   // the SDL_mixer side, defined where SDL is used
+    struct Opening; // a deferred device being opened
 
 private:
     Audio();
@@ -83,7 +87,8 @@ private:
     void resetState();
 
     Backend backend_ = Backend::Silent;
-    bool deferred_ = false;    // a Mixer device waits for openDeferredDevice()
+    bool deferred_ = false; // a Mixer device waits for openDeferredDevice()
+    std::unique_ptr<Opening> opening_;
     bool loadingKept_ = false; // effects preloaded before the device opened are being loaded
     bool musicLoop_ = false;   // how the current music was started
     std::set<std::string> preloadedMusic_;
