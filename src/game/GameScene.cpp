@@ -20,6 +20,8 @@
 #include "lib/SingletonReadSaveData.h"
 #include "lib/Sound.h"
 
+#include <algorithm>
+
 namespace game {
 
 using data::GameTag;
@@ -86,13 +88,17 @@ void GameScene::createClasses() {
 
 void GameScene::prefetchHarvest() {
     // A camera tap shows the harvest at once, with no fade to decode its pictures behind: the
-    // ones every harvest shows, and each kind's sheet, are made ready while the player looks.
+    // ones every harvest shows, and the sheets of the kinds the cameras can show, are made ready
+    // while the player looks. The first two kinds go together: camera and sheet orders swap them.
     engine::TextureCache& textures = engine::TextureCache::instance();
     for (const char* name : {"back_harvest.jpg", "number_harvest_point.png",
                              "name_hamster_food.png", "label_hamster_name.png"}) {
         textures.prefetch(name);
     }
-    for (int kind = 0; kind < data::GameConstData::HAMSTER_MAX_KIND; ++kind) {
+    const int open =
+        std::clamp(getRead()->readIntegerData(data::DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM), 2,
+                   data::GameConstData::HAMSTER_MAX_KIND);
+    for (int kind = 0; kind < open; ++kind) {
         textures.prefetch("chara_hamster_food_" + data::HamsterDataAccessor::getHamsterImage(kind) +
                           ".png");
     }
