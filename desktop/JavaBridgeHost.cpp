@@ -86,7 +86,11 @@ bool JavaBridgeHost::start(const Options& options, std::string& error) {
         engine::log("hamcam: %s; running as with --no-java", missing.c_str());
         return true;
     }
-    if (!JavaVm::start(classPath_, options.bridgeLogFile.value_or(""), error)) {
+    if (!options.headless) {
+        // A window is shown first; the player meets the activity only later. A headless run
+        // keeps its calls on fixed frames, so it starts the VM before the launch.
+        JavaVm::startAfterFirstFrame(classPath_, options.bridgeLogFile.value_or(""));
+    } else if (!JavaVm::start(classPath_, options.bridgeLogFile.value_or(""), error)) {
         return false;
     }
     JavaVm::setOverlay(&overlay_);

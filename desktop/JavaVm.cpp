@@ -15,11 +15,13 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #ifndef HAMCAM_JAVA_CLASSPATH
@@ -338,11 +340,10 @@ void JavaVm::setOverlay(Overlay* overlay) {
     overlayShown = overlay;
 }
 
-bool JavaVm::start(const std::string& classPath, const std::string& bridgeLog, std::string& error) {
-    if (!available()) {
-        error = unavailableReason();
-        return false;
-    }
+namespace {
+
+// Makes the VM (once) and readies the activity on the calling thread, without handing it over.
+bool prepare(const std::string& classPath, const std::string& bridgeLog, std::string& error) {
     if (madeVm == nullptr) {
         if (!findClassPath(classPath, error)) {
             return false;
@@ -356,7 +357,59 @@ bool JavaVm::start(const std::string& classPath, const std::string& bridgeLog, s
         error = "cannot attach this thread to the Java VM";
         return false;
     }
-    if (!prepareActivity(env, bridgeLog, error)) {
+    return prepareActivity(env, bridgeLog, error);
+}
+
+// The start on a thread of its own: begun by the first poll after the window's first frame,
+// handed over on the main thread once done.
+struct LaterStart {
+    std::string classPath;
+    std::string bridgeLog;
+    std::thread thread;
+    std::atomic<bool> done{false};
+    bool ok = false;
+    std::string error;
+
+    void begin() {
+        thread = std::thread([this] {
+            ok = prepare(classPath, bridgeLog, error);
+            if (madeVm != nullptr) {
+                // The VM outlives this thread; the main thread attaches itself for its calls.
+                madeVm->DetachCurrentThread();
+            }
+            done.store(true);
+        });
+    }
+    void finish() {
+        if (!thread.joinable()) {
+            begin(); // waited for before the first poll
+        }
+        thread.join();
+        // The main thread makes the bridge calls: attached once, as the thread that made the VM
+        // is, and not again on each call.
+        if (ok && currentEnv() == nullptr) {
+            ok = false;
+            error = "cannot attach this thread to the Java VM";
+        }
+        if (ok) {
+            engine::jni::setJavaVM(madeVm);
+            handedOver = true;
+        } else {
+            engine::log("hamcam: the Java side did not start: %s", error.c_str());
+        }
+    }
+};
+
+LaterStart* laterStart = nullptr;
+
+} // namespace
+
+bool JavaVm::start(const std::string& classPath, const std::string& bridgeLog, std::string& error) {
+    if (!available()) {
+        error = unavailableReason();
+        return false;
+    }
+    if (!prepare(classPath, bridgeLog, error)) {
         return false;
     }
     engine::jni::setJavaVM(madeVm);
@@ -364,7 +417,28 @@ bool JavaVm::start(const std::string& classPath, const std::string& bridgeLog, s
     return true;
 }
 
+void JavaVm::startAfterFirstFrame(const std::string& classPath, const std::string& bridgeLog) {
+    engine::jni::waitForJavaVM(); // an earlier start ends first
+    delete laterStart;
+    laterStart = new LaterStart;
+    laterStart->classPath = classPath;
+    laterStart->bridgeLog = bridgeLog;
+    engine::jni::expectJavaVM(
+        [] {
+            if (!laterStart->thread.joinable()) {
+                laterStart->begin();
+                return false;
+            }
+            return laterStart->done.load();
+        },
+        [] { laterStart->finish(); });
+}
+
 void JavaVm::stop() {
+    // A start still on its way ends, and what was kept for it is sent, before the activity stops.
+    engine::jni::waitForJavaVM();
+    delete laterStart;
+    laterStart = nullptr;
     if (!handedOver) {
         return;
     }

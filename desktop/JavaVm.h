@@ -26,6 +26,11 @@ public:
     // class cannot be had.
     static bool start(const std::string& classPath, const std::string& bridgeLog,
                       std::string& error);
+    // The same on a thread of its own, begun by the engine's first poll after the first frame
+    // (engine::jni::pollJavaVM): the window shows the game without waiting for the VM, and the
+    // bridge keeps the calls made meanwhile for it. A failure is logged; the bridge calls then
+    // fail as they do without a VM. Needs available() and a runtime.
+    static void startAfterFirstFrame(const std::string& classPath, const std::string& bridgeLog);
     static void stop();
     // Whether a VM is handed to the engine now.
     static bool started();

@@ -7,8 +7,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <thread>
 
 namespace engine {
 
@@ -33,20 +35,31 @@ struct Audio::Mixer {
     std::map<std::string, Mix_Music*> music;
     std::map<std::string, Mix_Chunk*> chunks;
 
-    static std::unique_ptr<Mixer> open() {
+    // Null, with the log line's text in `error`, when there is no device. Logs nothing, so it
+    // may run on a thread of its own.
+    static std::unique_ptr<Mixer> open(std::string& error) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            engine::log("audio: no sound device (%s), sound is off", SDL_GetError());
+            error = std::string("audio: no sound device (") + SDL_GetError() + "), sound is off";
             return nullptr;
         }
         Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            engine::log("audio: no sound device (%s), sound is off", Mix_GetError());
+            error = std::string("audio: no sound device (") + Mix_GetError() + "), sound is off";
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
         Mix_AllocateChannels(16);
         return std::make_unique<Mixer>();
+    }
+
+    static std::unique_ptr<Mixer> open() {
+        std::string error;
+        std::unique_ptr<Mixer> mixer = open(error);
+        if (mixer == nullptr) {
+            engine::log("%s", error.c_str());
+        }
+        return mixer;
     }
 
     void close() {
@@ -71,6 +84,24 @@ struct Audio::Mixer {
     }
 };
 
+// A device being opened off the main thread: finding none can take a tenth of a second (a sound
+// system asked for a card that is not there), which a frame of the logo must not wait for.
+struct Audio::Opening {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    std::unique_ptr<Mixer> mixer;
+    std::string error;
+
+    ~Opening() {
+        if (thread.joinable()) {
+            thread.join();
+        }
+        if (mixer != nullptr) {
+            mixer->close(); // never taken over: shut down before it opened
+        }
+    }
+};
+
 Audio& Audio::instance() {
     // Never destroyed: the device is closed by shutdown(), not by static destruction, which may
     // run after SDL itself has been shut down.
@@ -81,9 +112,13 @@ Audio& Audio::instance() {
 Audio::Audio() = default;
 Audio::~Audio() = default;
 
-void Audio::setBackend(Backend backend) {
+void Audio::setBackend(Backend backend, bool deferred) {
     Audio& audio = instance();
     audio.shutdown();
+    if (backend == Backend::Mixer && deferred) {
+        audio.deferred_ = true;
+        return;
+    }
     if (backend == Backend::Mixer) {
         audio.mixer_ = Mixer::open();
         if (audio.mixer_ != nullptr) {
@@ -94,12 +129,89 @@ void Audio::setBackend(Backend backend) {
     }
 }
 
+void Audio::openDeferredDevice() {
+    if (loadingKept_ && mixer_ != nullptr) {
+        // Two a frame: decoding an effect takes a few milliseconds.
+        int loaded = 0;
+        for (const std::string& file : std::set<std::string>(loadedEffects_)) {
+            if (mixer_->chunks.count(file) == 0) {
+                if (loaded == 2) {
+                    return;
+                }
+                loadedEffects_.erase(file);
+                loadEffect(file);
+                ++loaded;
+            }
+        }
+        loadingKept_ = false;
+        return;
+    }
+    if (!deferred_) {
+        return;
+    }
+    if (opening_ == nullptr) {
+        opening_ = std::make_unique<Opening>();
+        Opening* opening = opening_.get();
+        opening->thread = std::thread([opening] {
+            opening->mixer = Mixer::open(opening->error);
+            SDL_TLSCleanup(); // SDL's error text for this thread
+            opening->done.store(true);
+        });
+        return;
+    }
+    if (!opening_->done.load()) {
+        return;
+    }
+    opening_->thread.join();
+    mixer_ = std::move(opening_->mixer);
+    const std::string error = std::move(opening_->error);
+    opening_.reset();
+    deferred_ = false;
+    if (mixer_ == nullptr) {
+        engine::log("%s", error.c_str());
+        keptPlays_.clear();
+        return; // stays Silent, with everything kept as it was
+    }
+    backend_ = Backend::Mixer;
+    // The mixer's paused flag outlives a closed device; music started here must not start paused.
+    Mix_ResumeMusic();
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    Mix_Volume(-1, mixerVolume(effectsVolume_));
+    for (const std::string& file : preloadedMusic_) {
+        loadMusic(file);
+    }
+    if (musicStarted_ && !currentMusic_.empty()) {
+        const bool paused = musicPaused_;
+        if (!loadMusic(currentMusic_) ||
+            Mix_PlayMusic(mixer_->findMusic(currentMusic_), musicLoop_ ? -1 : 0) != 0) {
+            musicStarted_ = false;
+            musicPaused_ = false;
+        } else if (paused) {
+            Mix_PauseMusic();
+        }
+    }
+    const std::vector<KeptPlay> plays = std::move(keptPlays_);
+    keptPlays_.clear();
+    for (const KeptPlay& play : plays) {
+        if (loadEffect(play.file)) {
+            Mix_PlayChannel(-1, mixer_->chunks[play.file], play.loop ? -1 : 0);
+        }
+    }
+    if (effectsPaused_) {
+        Mix_Pause(-1);
+    }
+    loadingKept_ = true;
+}
+
 void Audio::shutdown() {
+    opening_.reset();
     if (mixer_ != nullptr) {
         mixer_->close();
         mixer_.reset();
     }
     backend_ = Backend::Silent;
+    deferred_ = false;
+    loadingKept_ = false;
     resetState();
 }
 
@@ -107,7 +219,10 @@ void Audio::resetState() {
     currentMusic_.clear();
     musicStarted_ = false;
     musicPaused_ = false;
+    musicLoop_ = false;
     musicVolume_ = 1.0f;
+    preloadedMusic_.clear();
+    keptPlays_.clear();
     loadedEffects_.clear();
     playedEffects_.clear();
     effectsPaused_ = false;
@@ -146,7 +261,9 @@ bool Audio::loadMusic(const std::string& file) {
 }
 
 void Audio::preloadBackgroundMusic(const std::string& file) {
-    loadMusic(file);
+    if (loadMusic(file) && deferred_) {
+        preloadedMusic_.insert(file);
+    }
 }
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
@@ -161,6 +278,7 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     currentMusic_ = file;
     musicStarted_ = true;
     musicPaused_ = false;
+    musicLoop_ = loop;
 }
 
 void Audio::stopBackgroundMusic(bool releaseData) {
@@ -219,7 +337,8 @@ void Audio::setBackgroundMusicVolume(float volume) {
 // --- effects ---
 
 bool Audio::loadEffect(const std::string& file) {
-    if (loadedEffects_.count(file) != 0) {
+    // With a device, loaded means decoded; effects preloaded before it opened are decoded later.
+    if (mixer_ != nullptr ? mixer_->chunks.count(file) != 0 : loadedEffects_.count(file) != 0) {
         return true;
     }
     const std::string path = resolve(file, "sound effect");
@@ -252,6 +371,13 @@ unsigned Audio::playEffect(const std::string& file, bool loop) {
         if (Mix_PlayChannel(-1, mixer_->chunks[file], loop ? -1 : 0) < 0) {
             return 0;
         }
+    } else if (deferred_) {
+        // The latest few; an effect played long before the device opened is not worth a queue.
+        constexpr std::size_t kKeptPlays = 8;
+        if (keptPlays_.size() >= kKeptPlays) {
+            keptPlays_.erase(keptPlays_.begin());
+        }
+        keptPlays_.push_back(KeptPlay{file, loop});
     }
     if (playedEffects_.size() >= kPlayedEffectsLimit) {
         playedEffects_.erase(playedEffects_.begin(),
@@ -279,6 +405,7 @@ void Audio::stopAllEffects() {
     if (mixer_ != nullptr) {
         Mix_HaltChannel(-1);
     }
+    keptPlays_.clear();
     effectsPaused_ = false;
 }
 

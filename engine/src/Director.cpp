@@ -1,5 +1,7 @@
 #include "engine/Director.h"
 
+#include <algorithm>
+
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -14,6 +16,11 @@ namespace engine {
 namespace {
 // A scene whose onEnter keeps asking for new switches must not hang the frame.
 constexpr int kMaxSwitchesPerApply = 64;
+// What a frame may spend taking decoded pictures and uploading them before it draws, and the
+// update time after which it leaves them to the next frame: a new screen's pictures go to the
+// renderer a few a frame during the fade instead of all at once.
+constexpr double kUploadBudgetSeconds = 0.002;
+constexpr double kUpdateBudgetSeconds = 0.006;
 
 double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -234,6 +241,9 @@ void Director::mainLoop(float dt) {
             finishTransition();
         }
     }
+    const double updateSoFar = seconds(FrameClock::now() - start);
+    TextureCache::instance().settleDecoded(
+        renderer_, std::min(kUploadBudgetSeconds, kUpdateBudgetSeconds - updateSoFar));
     const auto updated = FrameClock::now();
     draw();
     const auto drawn = FrameClock::now();

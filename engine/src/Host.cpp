@@ -4,6 +4,9 @@
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/Jni.h"
+#endif
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
@@ -12,6 +15,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
+#include "PictureWorkers.h"
 #include "RendererImpl.h"
 
 #include <SDL.h>
@@ -111,8 +115,23 @@ std::unique_ptr<Host> Host::create(Mode mode, Size design, const std::string& ti
         return nullptr;
     }
     host->renderer_->setDesignSize(design);
+    // A window decodes pictures on workers; a headless run decodes them where they are asked
+    // for, so its fixed-step frames never depend on how fast a worker was. HAMCAM_DECODE_AHEAD
+    // (0 or 1) picks either, to compare the two.
+    bool decodeAhead = mode == Mode::Window;
+    if (const char* forced = SDL_getenv("HAMCAM_DECODE_AHEAD"); forced != nullptr && *forced) {
+        decodeAhead = forced[0] != '0';
+    }
+    TextureCache::instance().setDecodeAhead(decodeAhead);
     if (mode == Mode::Window) {
+#ifdef __EMSCRIPTEN__
+        // A page has no threads to open it on; the browser opens its device without waiting.
         Audio::setBackend(Audio::Backend::Mixer);
+#else
+        // Opened after the first frame: the logo plays no sound, and what is asked of the audio
+        // meanwhile is kept for the device.
+        Audio::setBackend(Audio::Backend::Mixer, /*deferred=*/true);
+#endif
     } else {
         Audio::setBackend(Audio::Backend::Silent);
     }
@@ -164,7 +183,18 @@ bool Host::runFrame() {
     Director::instance().mainLoop(dt);
     ++frames_;
     if (mode_ == Mode::Window) {
+        if (frames_ == 1) {
+            // What the boot measurement waits for (bench/boot_first_frame.sh).
+            engine::log("host: first frame shown");
+        }
         pace();
+    }
+    if (frames_ >= 1) {
+        // What the first frame did not wait for: the sound device, and a Java VM started later.
+        Audio::instance().openDeferredDevice();
+#ifndef __EMSCRIPTEN__
+        jni::pollJavaVM();
+#endif
     }
     return true;
 }
@@ -400,6 +430,8 @@ void Host::shutdown() {
     Director::instance().reset();
     SettingsStore::instance().commit(); // what the scenes wrote as they ended
     TextureCache::instance().removeAllTextures();
+    TextureCache::instance().setDecodeAhead(false);
+    detail::PictureWorkers::instance().stop();
     AutoreleasePool::drain();
     Audio::instance().shutdown();
     renderer_.reset();

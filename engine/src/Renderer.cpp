@@ -1141,6 +1141,12 @@ bool Renderer::windowKeptThisFrame() const {
     return impl_->keptWindow.on && impl_->keptWindow.skipped;
 }
 
+void Renderer::prepareTexture(Texture2D* texture) {
+    if (texture != nullptr) {
+        impl_->textureFor(texture);
+    }
+}
+
 int Renderer::quadsSkippedThisFrame() const {
     return impl_->quadsSkipped;
 }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include "PictureHeader.h"
+#include "PictureWorkers.h"
 #include "RendererImpl.h"
 #include "TextureData.h"
 
@@ -53,7 +54,8 @@ bool everyPixelOpaque(const SDL_Surface* argb) {
 
 } // namespace
 
-Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, bool placeholder) {
+SDL_Surface* toArgb(SDL_Surface* surface, bool& opaque) {
+    opaque = false;
     if (surface == nullptr) {
         return nullptr;
     }
@@ -68,11 +70,26 @@ Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, boo
             return nullptr;
         }
     }
+    opaque = withoutAlpha || everyPixelOpaque(argb);
+    return argb;
+}
+
+Texture2D* textureFromArgb(SDL_Surface* argb, bool opaque, const std::string& name,
+                           bool placeholder) {
     auto data = std::make_unique<TextureData>();
     data->surface = argb;
-    data->opaque = withoutAlpha || everyPixelOpaque(argb);
+    data->opaque = opaque;
     const Size size(static_cast<float>(argb->w), static_cast<float>(argb->h));
     return Texture2D::wrap(std::move(data), size, name, placeholder);
+}
+
+Texture2D* textureFromSurface(SDL_Surface* surface, const std::string& name, bool placeholder) {
+    bool opaque = false;
+    SDL_Surface* argb = toArgb(surface, opaque);
+    if (argb == nullptr) {
+        return nullptr;
+    }
+    return textureFromArgb(argb, opaque, name, placeholder);
 }
 
 namespace {
@@ -94,40 +111,65 @@ bool jpegCutShort(const std::vector<unsigned char>& bytes) {
     return true;
 }
 
-// Decodes a picture file into a surface of its own format; null and `error` set when it cannot.
-SDL_Surface* decodeFile(const std::string& fullPath, std::string& error) {
+} // namespace
+
+bool readPictureFile(const std::string& fullPath, std::vector<unsigned char>& bytes,
+                     const char*& formatName, PictureSize& size, std::string& error) {
     // The file is read once and its header checked before the decoder sees it: a header that
     // claims a huge size would otherwise make the decoder allocate for it.
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) {
         error = "cannot open the file";
-        return nullptr;
+        return false;
     }
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     // Only the formats the game ships are decoded, told by their content, not by the name: the
     // other decoders have no size check of ours in front of them.
     const std::optional<PictureFormat> format = pictureFormatOf(bytes.data(), bytes.size());
     if (!format) {
         error = describeUnknownPicture(bytes.data(), bytes.size());
-        return nullptr;
+        return false;
     }
     const auto claimed = pictureSizeFromHeader(bytes.data(), bytes.size());
     if (!claimed) {
         error = std::string("its ") + pictureFormatName(*format) + " header gives no size";
-        return nullptr;
+        return false;
     }
     if (!pictureSizeAllowed(*claimed, error)) {
-        return nullptr;
+        return false;
     }
+    formatName = pictureFormatName(*format);
+    size = *claimed;
+    return true;
+}
+
+SDL_Surface* decodePictureBytes(const std::vector<unsigned char>& bytes, const char* formatName,
+                                std::string& error, std::string& warning) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface =
-        source != nullptr ? IMG_LoadTyped_RW(source, 1, pictureFormatName(*format)) : nullptr;
+    SDL_Surface* surface = source != nullptr ? IMG_LoadTyped_RW(source, 1, formatName) : nullptr;
     if (surface == nullptr) {
         error = IMG_GetError();
     } else if (jpegCutShort(bytes)) {
         // Shown as far as it goes; the line tells which asset to replace.
-        log("picture %s is cut short (no end-of-image marker)", fullPath.c_str());
+        warning = "is cut short (no end-of-image marker)";
+    }
+    return surface;
+}
+
+namespace {
+
+// Decodes a picture file into a surface of its own format; null and `error` set when it cannot.
+SDL_Surface* decodeFile(const std::string& fullPath, std::string& error) {
+    std::vector<unsigned char> bytes;
+    const char* formatName = "";
+    PictureSize size{};
+    if (!readPictureFile(fullPath, bytes, formatName, size, error)) {
+        return nullptr;
+    }
+    std::string warning;
+    SDL_Surface* surface = decodePictureBytes(bytes, formatName, error, warning);
+    if (!warning.empty()) {
+        log("picture %s %s", fullPath.c_str(), warning.c_str());
     }
     return surface;
 }
@@ -151,6 +193,9 @@ Texture2D* loadPictureFile(const std::string& fullPath, const std::string& name,
 
 SDL_Surface* pixelsOf(TextureData& data, SDL_Surface*& scratch) {
     scratch = nullptr;
+    if (data.pending) {
+        settlePending(data);
+    }
     if (data.surface != nullptr) {
         return data.surface;
     }
@@ -210,7 +255,8 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
 }
 
 bool Texture2D::holdsPixels() const {
-    return data_ != nullptr && data_->surface != nullptr;
+    // Pixels still being decoded are on their way to this copy.
+    return data_ != nullptr && (data_->surface != nullptr || data_->pending != nullptr);
 }
 
 bool Texture2D::copyPixels(std::vector<unsigned char>& rgba) const {

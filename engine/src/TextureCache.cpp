@@ -3,6 +3,10 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
+#include "engine/Renderer.h"
+
+#include "PictureHeader.h"
+#include "PictureWorkers.h"
 #include "TextureData.h"
 
 #include <SDL.h>
@@ -18,26 +22,74 @@ constexpr int kPlaceholderSize = 64;
 constexpr int kPlaceholderCell = 8;
 constexpr std::size_t kMaxPlaceholderNames = 64;
 
-Texture2D* makePlaceholder() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+// The magenta and black checker of the placeholder, at any size.
+SDL_Surface* makeChecker(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         return nullptr;
     }
     const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
     const Uint32 black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
-    for (int y = 0; y < kPlaceholderSize; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < kPlaceholderSize; ++x) {
+        for (int x = 0; x < width; ++x) {
             const bool even = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
             row[x] = even ? magenta : black;
         }
     }
-    return detail::textureFromSurface(surface, "missing picture", true);
+    return surface;
+}
+
+Texture2D* makePlaceholder() {
+    return detail::textureFromSurface(makeChecker(kPlaceholderSize, kPlaceholderSize),
+                                      "missing picture", true);
+}
+
+std::string unreadableLine(const std::string& name, const std::string& path,
+                           const std::string& error) {
+    return "cannot read picture " + name + " (" + path + "): " + error;
 }
 
 } // namespace
+
+namespace detail {
+
+void settlePending(TextureData& data) {
+    const std::shared_ptr<PictureJob> job = std::move(data.pending);
+    data.pending.reset();
+    if (!job) {
+        return;
+    }
+    PictureWorkers::instance().wait(job);
+    if (!job->warning.empty()) {
+        engine::log("picture %s %s", job->path.c_str(), job->warning.c_str());
+    }
+    SDL_Surface* argb = job->takeSurface();
+    if (argb != nullptr && (argb->w != job->width || argb->h != job->height)) {
+        // Sprites were already sized by the header; pixels of another size cannot stand in.
+        job->error = "its pixels are not the size its header claims";
+        SDL_FreeSurface(argb);
+        argb = nullptr;
+    }
+    if (argb != nullptr) {
+        data.surface = argb;
+        data.opaque = job->opaque;
+        return;
+    }
+    // The texture is already in use at the size its header claimed: it shows the placeholder's
+    // checker at that size, and has no file to read its pixels from again.
+    TextureCache::instance().reportMissingOnce(job->name,
+                                               unreadableLine(job->name, job->path, job->error));
+    data.surface = makeChecker(std::max(job->width, 1), std::max(job->height, 1));
+    data.opaque = true;
+    data.sourcePath.clear();
+}
+
+} // namespace detail
+
+namespace {} // namespace
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -135,15 +187,100 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return waitFor(name, path);
     }
     std::string error;
+    if (decodeAhead_) {
+        return addDecodedAhead(name, path);
+    }
     Texture2D* texture = detail::loadPictureFile(path, name, error);
     if (texture == nullptr) {
-        reportMissingOnce(name, "cannot read picture " + name + " (" + path + "): " + error);
+        reportMissingOnce(name, unreadableLine(name, path, error));
         return placeholder();
     }
     texture->setSourcePath(path);
     textures_[name] = RefPtr<Texture2D>(texture);
     texture->release();
     return texture;
+}
+
+Texture2D* TextureCache::addDecodedAhead(const std::string& name, const std::string& path) {
+    // Reading the file and checking its header stays here: a refused file gives the placeholder
+    // at once, as without a worker, and the header gives the size sprites are made with.
+    auto job = std::make_shared<detail::PictureJob>();
+    job->name = name;
+    job->path = path;
+    detail::PictureSize size{};
+    std::string error;
+    if (!detail::readPictureFile(path, job->bytes, job->formatName, size, error)) {
+        reportMissingOnce(name, unreadableLine(name, path, error));
+        return placeholder();
+    }
+    job->width = static_cast<int>(size.width);
+    job->height = static_cast<int>(size.height);
+    auto data = std::make_unique<detail::TextureData>();
+    data->sourcePath = path;
+    data->pending = job;
+    Texture2D* texture = Texture2D::wrap(
+        std::move(data), Size(static_cast<float>(job->width), static_cast<float>(job->height)),
+        name, false);
+    textures_[name] = RefPtr<Texture2D>(texture);
+    texture->release();
+    pending_.emplace_back(texture);
+    detail::PictureWorkers::instance().submit(job);
+    return texture;
+}
+
+void TextureCache::prefetch(const std::string& name) {
+    if (decodeAhead_ && textures_.count(name) == 0) {
+        prefetch_.push_back(name);
+    }
+}
+
+void TextureCache::settleDecoded(Renderer* renderer, double budgetSeconds) {
+    if (pending_.empty() && prefetch_.empty()) {
+        return;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    detail::PictureWorkers& workers = detail::PictureWorkers::instance();
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        detail::TextureData* data = (*it)->data();
+        if (!data->pending) {
+            it = pending_.erase(it); // settled already, where it was first drawn
+            continue;
+        }
+        if (!workers.done(*data->pending)) {
+            ++it;
+            continue;
+        }
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency >= budgetSeconds) {
+            break;
+        }
+        detail::settlePending(*data);
+        if (renderer != nullptr) {
+            renderer->prepareTexture(it->get());
+        }
+        it = pending_.erase(it);
+    }
+    // A picture asked for ahead starts only when nothing else is on its way, one a frame, so it
+    // never delays the pictures of the screen being entered.
+    while (pending_.empty() && !prefetch_.empty() && budgetSeconds > 0) {
+        const std::string name = std::move(prefetch_.front());
+        prefetch_.pop_front();
+        if (decodeAhead_ && textures_.count(name) == 0) {
+            const std::string path = FileUtils::instance().fullPathForFilename(name);
+            if (!path.empty()) {
+                addDecodedAhead(name, path);
+            }
+        }
+    }
+}
+
+void TextureCache::settleAll() {
+    for (const RefPtr<Texture2D>& texture : pending_) {
+        if (texture->data()->pending) {
+            detail::settlePending(*texture->data());
+        }
+    }
+    pending_.clear();
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& name) const {
@@ -168,6 +305,8 @@ void TextureCache::removeTextureForKey(const std::string& name) {
 }
 
 void TextureCache::removeAllTextures() {
+    pending_.clear();
+    prefetch_.clear();
     textures_.clear();
     unusedSince_.clear();
     waiting_.clear();

@@ -4,11 +4,15 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::detail {
 
 struct RendererImpl;
+struct PictureJob;
+struct PictureSize;
 
 // What a Texture2D holds. Pictures and label texts keep their pixels on the CPU side and are
 // uploaded lazily to whichever renderer draws them, so textures can be made before any renderer
@@ -35,7 +39,32 @@ struct TextureData {
     // Every pixel has full alpha (a JPEG, a PNG without see-through parts): drawn at full
     // opacity it hides what is below, and it needs no blending.
     bool opaque = false;
+    // Set while the picture's pixels are still being decoded on a worker: the size is known from
+    // the file's header, the pixels are settled (waited for, if need be) before anything reads
+    // them.
+    std::shared_ptr<PictureJob> pending;
 };
+
+// Waits for a pending decode and takes its pixels; a picture that turns out broken gets the
+// placeholder's checker at its size, and a log line. Main thread only.
+void settlePending(TextureData& data);
+
+// Converts to ARGB8888 (freeing `surface`) and tells whether every pixel is opaque. Null when the
+// conversion fails. Safe on any thread.
+SDL_Surface* toArgb(SDL_Surface* surface, bool& opaque);
+// Wraps an ARGB8888 surface it takes over; one reference owned by the caller.
+Texture2D* textureFromArgb(SDL_Surface* argb, bool opaque, const std::string& name,
+                           bool placeholder);
+
+// Reads a picture file and checks its format and claimed size; false and `error` set when it is
+// refused. `formatName` is for decodePictureBytes.
+bool readPictureFile(const std::string& fullPath, std::vector<unsigned char>& bytes,
+                     const char*& formatName, PictureSize& size, std::string& error);
+// Decodes bytes readPictureFile accepted, in their own format; null and `error` set when they
+// cannot be. `warning` is set for a picture that decoded but deserves a log line. Safe on any
+// thread: it logs nothing.
+SDL_Surface* decodePictureBytes(const std::vector<unsigned char>& bytes, const char* formatName,
+                                std::string& error, std::string& warning);
 
 // Takes ownership of `surface` (converted to ARGB8888) and wraps it in a texture with one
 // reference owned by the caller. Null (surface freed) when the conversion fails.

@@ -3,6 +3,10 @@
 #include "bridge/BridgeLog.h"
 #include "bridge/JavaStaticCall.h"
 
+#include "engine/Jni.h"
+
+#include <string>
+
 #ifndef HAMCAM_JAVA_CLASS
 #define HAMCAM_JAVA_CLASS "jp/hamcam/HamcamActivity"
 #endif
@@ -39,6 +43,17 @@ bool callQuery(const char* method) {
     return call.callBoolean();
 }
 
+// A text argument kept for a later call; a null one stays null.
+struct KeptText {
+    bool null = true;
+    std::string text;
+    const char* get() const { return null ? nullptr : text.c_str(); }
+};
+
+KeptText keep(const char* text) {
+    return text != nullptr ? KeptText{false, text} : KeptText{};
+}
+
 jvalue intValue(int value) {
     jvalue v{};
     v.i = static_cast<jint>(value);
@@ -66,68 +81,90 @@ void setActivityClassPath(const std::string& classPath) {
 
 } // namespace bridge
 
+// Calls that need no answer are made once the activity's VM is up: a window starts it after its
+// first frame, and what the launch and the logo send meanwhile reaches it later, in order.
+// The texts are copied, since the caller's may be gone by then.
 void openTweetDialogJNI(const char* text, const char* imagePath) {
-    bridge::bridgeLog("TEST");
-    callTwoTexts("openTweetDialog", text, imagePath);
+    engine::jni::callWhenReady([text = keep(text), imagePath = keep(imagePath)] {
+        bridge::bridgeLog("TEST");
+        callTwoTexts("openTweetDialog", text.get(), imagePath.get());
+    });
 }
 
 void openLineDialogJNI(const char* text, const char* imagePath) {
-    bridge::bridgeLog("TEST");
-    callTwoTexts("openLineDialog", text, imagePath);
+    engine::jni::callWhenReady([text = keep(text), imagePath = keep(imagePath)] {
+        bridge::bridgeLog("TEST");
+        callTwoTexts("openLineDialog", text.get(), imagePath.get());
+    });
 }
 
 void setLocalAlertJNI(const char* text, int delaySeconds) {
-    JavaStaticCall call("setLocalAlert", "(Ljava/lang/String;I)V");
-    const jvalue message = call.text(text);
-    call.callVoid({message, intValue(delaySeconds)});
+    engine::jni::callWhenReady([text = keep(text), delaySeconds] {
+        JavaStaticCall call("setLocalAlert", "(Ljava/lang/String;I)V");
+        const jvalue message = call.text(text.get());
+        call.callVoid({message, intValue(delaySeconds)});
+    });
 }
 
 void stopLocalAlertJNI() {
-    callPlain("stopLocalAlert");
+    engine::jni::callWhenReady([] { callPlain("stopLocalAlert"); });
 }
 
 void sendViewJNI(const char* screenName) {
-    callText("sendView", screenName);
+    engine::jni::callWhenReady(
+        [screenName = keep(screenName)] { callText("sendView", screenName.get()); });
 }
 
 void sendEventJNI(const char* category, const char* action, const char* label, int value) {
-    JavaStaticCall call("sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V");
-    const jvalue c = call.text(category);
-    const jvalue a = call.text(action);
-    const jvalue l = call.text(label);
-    call.callVoid({c, a, l, intValue(value)});
+    engine::jni::callWhenReady(
+        [category = keep(category), action = keep(action), label = keep(label), value] {
+            JavaStaticCall call("sendEvent",
+                                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V");
+            const jvalue c = call.text(category.get());
+            const jvalue a = call.text(action.get());
+            const jvalue l = call.text(label.get());
+            call.callVoid({c, a, l, intValue(value)});
+        });
 }
 
 void viewInterstitialAdJNI() {
-    callPlain("viewInterstitialAd");
+    engine::jni::callWhenReady([] { callPlain("viewInterstitialAd"); });
 }
 
 void createMovieRewardJNI() {
-    callPlain("createMovieReward");
+    engine::jni::callWhenReady([] { callPlain("createMovieReward"); });
 }
 
 void playMovieRewardJNI() {
-    callPlain("playMovieReward");
+    engine::jni::callWhenReady([] { callPlain("playMovieReward"); });
 }
 
+// A question waits for the VM: its answer must be the activity's, after every call made before.
 bool isOkMovieRewardJNI() {
+    engine::jni::waitForJavaVM();
     return callQuery("isOkMovieReward");
 }
 
 bool isEndMovieRewardJNI() {
+    engine::jni::waitForJavaVM();
     return callQuery("isEndMovieReward");
 }
 
 void viewWebpageJNI(const char* address) {
-    callText("viewWebpage", address);
+    engine::jni::callWhenReady(
+        [address = keep(address)] { callText("viewWebpage", address.get()); });
 }
 
 void viewNORAPIAppsJNI() {
-    bridge::bridgeLog("TEST");
-    callPlain("viewNORAPIApps");
+    engine::jni::callWhenReady([] {
+        bridge::bridgeLog("TEST");
+        callPlain("viewNORAPIApps");
+    });
 }
 
 void closeNORAPIAppsJNI() {
-    bridge::bridgeLog("TEST");
-    callPlain("closeNORAPIApps");
+    engine::jni::callWhenReady([] {
+        bridge::bridgeLog("TEST");
+        callPlain("closeNORAPIApps");
+    });
 }

@@ -5,10 +5,13 @@
 #include "common/CommonBarCreator.h"
 #include "data/DataCreator.h"
 #include "data/DataKey.h"
+#include "data/GameConstData.h"
 #include "data/GameTag.h"
+#include "data/HamsterDataAccessor.h"
 #include "data/SoundData.h"
 #include "data/State.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "game/GameAdMovieCreator.h"
 #include "game/GameCreator.h"
 #include "game/GameFeverCreator.h"
@@ -16,6 +19,8 @@
 #include "game/GameLiveCameraCreator.h"
 #include "lib/SingletonReadSaveData.h"
 #include "lib/Sound.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -78,6 +83,25 @@ void GameScene::createClasses() {
     createInfo();
     createFever();
     createAdMovie();
+    prefetchHarvest();
+}
+
+void GameScene::prefetchHarvest() {
+    // A camera tap shows the harvest at once, with no fade to decode its pictures behind: the
+    // ones every harvest shows, and the sheets of the kinds the cameras can show, are made ready
+    // while the player looks. The first two kinds go together: camera and sheet orders swap them.
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    for (const char* name : {"back_harvest.jpg", "number_harvest_point.png",
+                             "name_hamster_food.png", "label_hamster_name.png"}) {
+        textures.prefetch(name);
+    }
+    const int open =
+        std::clamp(getRead()->readIntegerData(data::DataKey::DATAKEY_INT_OPEN_HAMSTER_NUM), 2,
+                   data::GameConstData::HAMSTER_MAX_KIND);
+    for (int kind = 0; kind < open; ++kind) {
+        textures.prefetch("chara_hamster_food_" + data::HamsterDataAccessor::getHamsterImage(kind) +
+                          ".png");
+    }
 }
 
 void GameScene::createDataClasses() {

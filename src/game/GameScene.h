@@ -28,6 +28,7 @@ public:
     void createInfo();
     void createFever();
     void createAdMovie();
+    void prefetchHarvest();
 
     // Counts this entry; every fifth one (the second after a launch) shows the advert.
     void countInterstitial();

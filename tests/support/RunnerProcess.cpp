@@ -154,7 +154,6 @@ void RunnerFixture::TearDown() {
 RunnerRun RunnerFixture::runRunner(const std::string& script, const RunnerOptions& options) {
     const std::string n = std::to_string(++runs_);
     std::vector<std::string> args = {runnerBinary().string(),
-                                     "--headless",
                                      "--assets",
                                      options.assets ? options.assets->string()
                                                     : std::string(HAMCAM_SOURCE_DIR) + "/assets",
@@ -163,6 +162,9 @@ RunnerRun RunnerFixture::runRunner(const std::string& script, const RunnerOption
                                      "--log",
                                      (scratch_ / ("game-" + n + ".log")).string(),
                                      "--dump-store"};
+    if (!options.window) {
+        args.insert(args.begin() + 1, "--headless");
+    }
     if (!script.empty()) {
         const fs::path file = scratch_ / ("run-" + n + ".script");
         std::ofstream(file) << script;

@@ -10,7 +10,8 @@
 
 namespace hamcam::test {
 
-// How one run of the desktop runner is started. Every run is headless, writes the game's log
+// How one run of the desktop runner is started. Every run is headless unless it asks for a
+// window, writes the game's log
 // into the scratch folder, has its writable folder there too (XDG_DATA_HOME) and dumps the store
 // at exit.
 struct RunnerOptions {
@@ -27,6 +28,9 @@ struct RunnerOptions {
     std::optional<std::string> language = "ja";
     // With the Java stand-in and --bridge-log into the scratch folder; otherwise --no-java.
     bool bridgeLog = false;
+    // In a window on the display DISPLAY names (start one with openVirtualWindow) instead of
+    // headless: the window's own start-up order, real-time frames.
+    bool window = false;
     // Further options, one argument each.
     std::vector<std::string> extra;
 };

@@ -22,7 +22,18 @@ public:
     static Audio& instance();
     // Picks the back-end. Switching releases everything the previous one held and starts from a
     // clean state. If the audio device cannot be opened, logs one line and stays Silent.
-    static void setBackend(Backend backend);
+    // Deferred (Mixer only): the device is opened by the first openDeferredDevice() instead, and
+    // until then the calls are kept as the Silent back-end keeps them: the music asked for (and
+    // whether it loops or is paused), the volumes, the effects preloaded, and the effects played
+    // (the latest few), which then start.
+    static void setBackend(Backend backend, bool deferred = false);
+    // Called once a frame: the first call starts opening a deferred device on a thread of its
+    // own; the call that finds it open hands it everything kept, and the calls after load the
+    // effects preloaded meanwhile, a couple a call, so no frame stalls on them. Does nothing
+    // without a deferred device.
+    void openDeferredDevice();
+    // True until the deferred device has been opened (or found missing) and handed over.
+    bool deviceDeferred() const { return deferred_; }
     Backend backend() const { return backend_; }
 
     void preloadBackgroundMusic(const std::string& file);
@@ -62,7 +73,8 @@ public:
     // Silent; call at exit.
     void shutdown();
 
-    struct Mixer; // the SDL_mixer side, defined where SDL is used
+    struct Mixer;   // the SDL_mixer side, defined where SDL is used
+    struct Opening; // a deferred device being opened
 
 private:
     Audio();
@@ -75,7 +87,17 @@ private:
     void resetState();
 
     Backend backend_ = Backend::Silent;
-    std::unique_ptr<Mixer> mixer_; // set while the Mixer back-end is open
+    bool deferred_ = false; // a Mixer device waits for openDeferredDevice()
+    std::unique_ptr<Opening> opening_;
+    bool loadingKept_ = false; // effects preloaded before the device opened are being loaded
+    bool musicLoop_ = false;   // how the current music was started
+    std::set<std::string> preloadedMusic_;
+    struct KeptPlay {
+        std::string file;
+        bool loop;
+    };
+    std::vector<KeptPlay> keptPlays_; // effects played while the device was deferred
+    std::unique_ptr<Mixer> mixer_;    // set while the Mixer back-end is open
 
     std::string currentMusic_;
     bool musicStarted_ = false; // started and not stopped since (Silent back-end's notion of play)

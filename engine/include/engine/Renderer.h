@@ -135,6 +135,9 @@ public:
     // Saves the current output (or target texture) as a PNG file.
     bool savePng(const std::string& path, Texture2D* target = nullptr) const;
 
+    // Uploads the picture now rather than where it is first drawn (no-op when it is already).
+    void prepareTexture(Texture2D* texture);
+
     detail::RendererImpl* impl() const { return impl_.get(); }
 
 private:

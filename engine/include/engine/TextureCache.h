@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace engine {
+
+class Renderer;
 
 // Pictures by file name, loaded once and shared by every sprite that shows them. A picture that
 // is missing or cannot be decoded is replaced by a magenta and black checker, and the problem is
@@ -23,6 +26,27 @@ public:
     // The texture of the picture `name` (found through FileUtils), loading it on first use.
     // Never null: a picture that cannot be loaded gives the placeholder.
     Texture2D* addImage(const std::string& name);
+    // With decoding ahead on, addImage reads the file and its header and hands back a texture of
+    // the right size at once, while a worker decodes the pixels; they are settled when first
+    // drawn or read (waiting for the worker if it is not done yet), or earlier by settleDecoded.
+    // Drawn pixels are the same either way. Off (the default, and headless runs), pictures are
+    // decoded in addImage itself, so every frame of a fixed-step run is the same each time.
+    void setDecodeAhead(bool on) { decodeAhead_ = on; }
+    bool decodeAhead() const { return decodeAhead_; }
+    // Takes the pixels of every picture whose decode has finished and uploads them to `renderer`
+    // (when given), until `budgetSeconds` have gone: called once a frame, so a new screen's
+    // pictures reach the renderer a few a frame while the old screen fades out.
+    void settleDecoded(Renderer* renderer, double budgetSeconds);
+    // Asks for a picture a later screen will show, to be read, decoded and uploaded in the
+    // background once nothing else is being decoded; a screen entered without a fade then finds
+    // it ready. Nothing happens with decoding ahead off, so headless runs are not changed; a
+    // missing file is left for addImage to report.
+    void prefetch(const std::string& name);
+    // Pictures handed out whose pixels are not settled yet.
+    std::size_t pendingDecodes() const { return pending_.size(); }
+    // Waits for every decode still running and settles it (tests, and before a shutdown).
+    void settleAll();
+
     // The cached texture of `name`, or nullptr when it was never loaded (or failed to load).
     Texture2D* textureForKey(const std::string& name) const;
     // Drops the cache's reference; sprites that still show the texture keep it alive.
@@ -73,11 +97,16 @@ private:
     TextureCache() = default;
     // The blank stand-in for a picture whose file is still coming.
     Texture2D* waitFor(const std::string& name, const std::string& path);
+    Texture2D* addDecodedAhead(const std::string& name, const std::string& path);
 
     // The home screen and a harvest of every kind, left and come back to without reading a file.
     static constexpr std::size_t kDefaultUnusedBudget = 24u << 20;
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    bool decodeAhead_ = false;
+    // Textures whose pixels a worker is decoding, in the order asked for.
+    std::vector<RefPtr<Texture2D>> pending_;
+    std::deque<std::string> prefetch_;
     // When each texture was first found unused by trimUnusedTextures, in calls of it.
     std::map<std::string, std::uint64_t> unusedSince_;
     std::uint64_t trims_ = 0;
