@@ -9,11 +9,21 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "lib/Language.h"
+
+#include <emscripten/emscripten.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+// The page (page.js) loads the named package's loader, once.
+EM_JS(void, hamcam_ask_page_for, (const char* name), {
+    if (Module.hamcamFetch) {
+        Module.hamcamFetch(UTF8ToString(name));
+    }
+});
 
 namespace web {
 
@@ -44,33 +54,84 @@ void Page::openStore() {
 
 void Page::expectPictures(const Options& options) {
     std::ifstream in(options.comingList);
-    std::map<std::string, engine::Size> coming;
+    std::map<std::string, engine::Size> sizes;
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         std::string path;
         float width = 0;
         float height = 0;
+        std::string package;
         if (!(fields >> path >> width >> height) || path.empty()) {
             continue;
+        }
+        if (!(fields >> package)) {
+            package = "rest";
         }
         const std::string full = options.assetsFolder + "/" + path;
         // The folders are there from the start, so the search paths take them.
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(full).parent_path(), ignored);
-        coming.emplace(full, engine::Size(width, height));
+        sizes.emplace(full, engine::Size(width, height));
+        Package& entry = coming_[package];
+        if (entry.paths.empty()) {
+            entry.marker = full;
+        }
+        entry.paths.insert(full);
     }
-    if (coming.empty()) {
+    if (sizes.empty()) {
         return;
     }
-    firstComing_ = coming.begin()->first;
-    engine::log("web: %zu pictures come in the second download", coming.size());
-    engine::TextureCache::instance().expectPictures(std::move(coming));
+    engine::log("web: %zu pictures come in %zu later downloads", sizes.size(), coming_.size());
+    engine::TextureCache::instance().expectPictures(std::move(sizes));
+}
+
+void Page::askForPackages() {
+    const std::string language = lib::Language::name(lib::Language::current());
+    if (language == languageAsked_) {
+        return;
+    }
+    languageAsked_ = language;
+    for (const std::string& name : {std::string("rest"), language + "-first", language + "-rest"}) {
+        const auto found = coming_.find(name);
+        if (found == coming_.end() || found->second.asked) {
+            continue;
+        }
+        found->second.asked = true;
+        asked_.push_back(name);
+        engine::log("web: the game speaks %s; the page fetches %s", language.c_str(), name.c_str());
+        hamcam_ask_page_for(name.c_str());
+    }
+}
+
+void Page::takeArrivedPackages() {
+    for (auto it = coming_.begin(); it != coming_.end();) {
+        std::error_code ignored;
+        // A package the page fetched on its own (the first part of the language it guessed)
+        // counts as well as one the game asked for.
+        if (!std::filesystem::exists(it->second.marker, ignored)) {
+            ++it;
+            continue;
+        }
+        engine::log("web: the pictures of %s are here", it->first.c_str());
+        engine::TextureCache::instance().picturesArrived(it->second.paths);
+        it = coming_.erase(it);
+    }
+}
+
+bool Page::picturesComing() const {
+    for (const auto& [name, package] : coming_) {
+        if (package.asked) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Page::start(const Options& options, engine::Application& app) {
     engine::FileUtils& files = engine::FileUtils::instance();
     expectPictures(options);
+    takeArrivedPackages();
     files.setSearchPaths({});
     files.addAssetRoot(options.assetsFolder);
     openStore();
@@ -110,12 +171,10 @@ void Page::run() {
 }
 
 void Page::afterFrame() {
-    std::error_code ignored;
-    if (!firstComing_.empty() && std::filesystem::exists(firstComing_, ignored)) {
-        firstComing_.clear();
-        engine::log("web: the second download's pictures are here");
-        engine::TextureCache::instance().picturesArrived();
-    }
+    // After the frame, which may have switched the language (a stored choice read, the option
+    // screen's switch): its pictures waiting now wait at most for the downloads asked for here.
+    askForPackages();
+    takeArrivedPackages();
     if (script_ && script_->state() == ScriptPlayer::State::Playing) {
         script_->step();
         if (script_->state() == ScriptPlayer::State::Failed) {

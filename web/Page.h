@@ -4,8 +4,11 @@
 #include "ScriptPlayer.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Application;
@@ -23,8 +26,9 @@ public:
         std::string assetsFolder = "/assets";
         std::string scriptFile; // "" for none
         std::string shotFolder = "/shots";
-        // The pictures of the second download, one "path width height" a line (paths under
-        // assetsFolder); "" or a missing file when everything came in the first.
+        // The pictures of the later downloads, one "path width height package" a line (paths
+        // under assetsFolder; a line without a package is the shared rest's); "" or a missing
+        // file when everything came in the first.
         std::string comingList = "/web/coming.txt";
     };
 
@@ -47,14 +51,21 @@ public:
     bool storeInMemory() const { return storeInMemory_; }
     // Frames run since the start.
     std::uint64_t frames() const;
-    // Whether the second download's pictures are still to come.
-    bool picturesComing() const { return !firstComing_.empty(); }
+    // Whether pictures of a download the page was asked for are still to come.
+    bool picturesComing() const;
+    // The downloads asked of the page so far, in order ("rest", "en-first", ...).
+    const std::vector<std::string>& packagesAsked() const { return asked_; }
 
 private:
     Page() = default;
     void openStore();
     // Tells the engine which pictures come later, from the list in the first download.
     void expectPictures(const Options& options);
+    // Asks the page for the shared rest and the packages of the language the game speaks, each
+    // once; a language's pictures come only when the game speaks it.
+    void askForPackages();
+    // Hands the engine the pictures of every package whose files are there now.
+    void takeArrivedPackages();
     // After every frame: the script's next commands, and the save's sync when the frame's commit
     // wrote to the store.
     void afterFrame();
@@ -65,9 +76,17 @@ private:
     desktop::FrameStats frameStats_;
     bool storeInMemory_ = false;
     std::uint64_t syncsSeen_ = 0;
-    // One picture of the second download, looked for after every frame: the download's files
-    // are all written at once, so this one being there means every one is.
-    std::string firstComing_;
+    // A later download's pictures, by its name.
+    struct Package {
+        std::set<std::string> paths;
+        // One of its pictures, looked for after every frame: a download's files are all written
+        // at once, so this one being there means every one is.
+        std::string marker;
+        bool asked = false;
+    };
+    std::map<std::string, Package> coming_;
+    std::vector<std::string> asked_;
+    std::string languageAsked_;
 };
 
 } // namespace web

@@ -8,6 +8,8 @@
 #include "data/State.h"
 #include "engine/Director.h"
 #include "engine/SettingsStore.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "lib/Language.h"
 #include "lib/SingletonChangeScene.h"
 #include "lib/SingletonGameState.h"
@@ -66,7 +68,24 @@ EMSCRIPTEN_KEEPALIVE const char* hamcam_language() {
     return lib::Language::name(lib::Language::current());
 }
 
-// 1 while the second download's pictures are still to come.
+// The file the cached picture `name` was read from (or waits for), "" when it is not cached.
+EMSCRIPTEN_KEEPALIVE const char* hamcam_picture_path(const char* name) {
+    static std::string slot;
+    const engine::Texture2D* texture = engine::TextureCache::instance().textureForKey(name);
+    return keep(slot, texture != nullptr ? texture->getSourcePath() : "");
+}
+
+// The downloads the game asked the page for, one name a line, in order.
+EMSCRIPTEN_KEEPALIVE const char* hamcam_packages_asked() {
+    static std::string slot;
+    std::string lines;
+    for (const std::string& name : web::Page::instance().packagesAsked()) {
+        lines += name + "\n";
+    }
+    return keep(slot, lines);
+}
+
+// 1 while pictures of a download the game asked for are still to come.
 EMSCRIPTEN_KEEPALIVE int hamcam_pictures_coming() {
     return web::Page::instance().picturesComing() ? 1 : 0;
 }

@@ -62,11 +62,12 @@ var Module = (function () {
     onRuntimeInitialized: function () {
       loader.runMs = performance.now();
       loading.hidden = true;
-      // The pictures the first screens do not need come behind the game, once it runs; the
-      // game waits for any it needs before they are there.
-      var rest = document.createElement('script');
-      rest.src = 'rest.js';
-      document.body.appendChild(rest);
+    },
+    // The game asks for the pictures its first screens do not need (the shared "rest") and for
+    // the packages of the language it speaks ("en-first", "ja-rest", ...) once it runs; it waits
+    // for any picture it needs before its package is there.
+    hamcamFetch: function (name) {
+      fetchPackage(name);
     },
     onAbort: function (what) {
       var notice = document.getElementById('hamcam-notice');
@@ -74,6 +75,20 @@ var Module = (function () {
       notice.hidden = false;
     },
   };
+
+  // Each package's loader (NAME.js, emscripten's packager) once; it fetches NAME.data and writes
+  // its files. Loaders added before index.js run before the game starts, in order.
+  var packagesFetched = [];
+  function fetchPackage(name) {
+    if (!/^[a-z]+(-[a-z]+)?$/.test(name) || packagesFetched.indexOf(name) !== -1) {
+      return;
+    }
+    packagesFetched.push(name);
+    var element = document.createElement('script');
+    element.src = name + '.js';
+    element.async = false;
+    document.body.appendChild(element);
+  }
 
   function call(name, returns, types, values) {
     return module.calledRun ? module.ccall(name, returns, types || [], values || []) : null;
@@ -116,13 +131,26 @@ var Module = (function () {
     frames: function () {
       return call('hamcam_frames', 'number');
     },
-    // Whether the pictures of the second download (rest.data) are still to come, and how many
+    // Whether pictures of a download the game asked for are still to come, and how many
     // frames the screen on show has waited for them behind the waiting screen.
     picturesComing: function () {
       return call('hamcam_pictures_coming', 'number') === 1;
     },
     framesWaited: function () {
       return call('hamcam_frames_waited', 'number');
+    },
+    // The packages the page has fetched (or is fetching), in order, and those the game asked for.
+    packagesFetched: function () {
+      return packagesFetched.slice();
+    },
+    packagesAsked: function () {
+      return (call('hamcam_packages_asked', 'string') || '').split('\n').filter(function (line) {
+        return line !== '';
+      });
+    },
+    // The file the game read the picture `name` from (or waits for), '' when it has not.
+    picturePath: function (name) {
+      return call('hamcam_picture_path', 'string', ['string'], [name]);
     },
     scriptState: function () {
       return call('hamcam_script_state', 'string');
@@ -184,8 +212,12 @@ var Module = (function () {
       // Nothing to download: the game is there at once.
       loading.hidden = true;
     }
+    // The text pictures of the first screens in the language the page guesses come with the
+    // first download; if the game turns out to speak the other one, it asks for that one's.
+    fetchPackage((lang || 'ja') + '-first');
     var element = document.createElement('script');
     element.src = 'index.js';
+    element.async = false;
     document.body.appendChild(element);
   }
 

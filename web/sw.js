@@ -2,8 +2,8 @@
 // assets bundles and the icons) in a cache named after that build, so after one visit the game
 // loads and plays with the network off. A new build has a new name here, so the browser installs
 // it as a new worker on the next visit with the network on; it fetches the new build (all but the
-// second download, which comes when the running game asks for it) into its own cache and only
-// then takes over and drops the old cache, so a page never mixes two builds. While it fetches, it
+// picture packages, which come when the page asks for them) into its own cache and only then
+// takes over and drops the old cache, so a page never mixes two builds. While it fetches, it
 // tells the pages how many bytes it has of how many.
 'use strict';
 
@@ -12,9 +12,11 @@ const CACHE = 'hamcam-' + VERSION;
 // Each file with its size in bytes.
 const FILES = [
 @HAMCAM_PAGE_FILES@];
-// Of those, what the page asks for only once the game runs (the pictures the first screens do
-// not need): fetched into the same cache when asked for, so the first start waits only for the
-// rest, and later visits and offline play find them all.
+// Of those, what the page asks for only when it needs it (the shared pictures the first screens
+// do not need, and each language's pictures, wanted only once the page guesses the language or
+// the game speaks it): fetched into the same cache when asked for, so the first start waits only
+// for the rest, a player never downloads a language not played, and later visits and offline
+// play find every package fetched before.
 const LATER = [@HAMCAM_PAGE_LATER@];
 const FIRST = FILES.filter(([name]) => !LATER.includes(name));
 const TOTAL = FIRST.reduce((sum, [, size]) => sum + size, 0);

@@ -3,17 +3,25 @@
 name wherever that is smaller (the engine tells the format by the file's content, so the game,
 its sheets' plists and the manifest keep naming the .png), every other file as it is.
 
-The copy is cut in two: OUT/first/ holds the pictures the list given with --first names (shell
-patterns of paths under ASSETS, one a line, # for comments: what the logo, the tutorial and the
-home screen show) and every file that is no picture (the sheets' plists); OUT/rest/ holds the
-other pictures, which the page downloads behind the running game. --coming writes the rest's
-pictures as "path width height" lines, for the engine to wait for.
+The copy is cut into packages by language and by when they are needed. A picture is the
+original language's (--original, Japanese) when the --text-pictures list names it and every
+translation (--languages, each a folder of ASSETS with the same subfolders) has its copy; a
+translation's copy is that language's; every other picture is shared by all, a text picture
+without its translation included, since that stands in for it. Each of those comes in two parts:
+the pictures the --first list names (shell patterns of paths under ASSETS, without a translation's
+folder, one a line, # for comments: what the logo, the tutorial and the home screen show) and the
+others, which the page downloads behind the running game. OUT/first/ holds the shared first part
+and every file that is no picture (the sheets' plists of every language, a few kilobytes),
+OUT/rest/ the shared rest, OUT/LANG-first/ and OUT/LANG-rest/ each language's parts. --coming
+writes every picture outside OUT/first/ as a "path width height package" line, for the engine to
+wait for.
 
 Each WebP is decoded again and must give exactly the PNG's RGBA values, colours under alpha 0
 included (cwebp -exact); a picture that does not stops the build. The output is the same for the
 same input (cwebp is deterministic), and a file whose bytes would not change is left untouched.
 
-    webp-pictures.py OUT --assets ASSETS --folders images sheets ... [--first LIST]
+    webp-pictures.py OUT --assets ASSETS --folders images sheets en/images ... [--first LIST]
+                     [--languages en ...] [--original ja] [--text-pictures JSON]
                      [--coming FILE] [--stamp FILE]
 
 Prints the pictures' bytes before and after. Needs cwebp (Debian's webp) and Pillow.
@@ -22,6 +30,7 @@ Prints the pictures' bytes before and after. Needs cwebp (Debian's webp) and Pil
 import argparse
 import concurrent.futures
 import fnmatch
+import json
 import os
 import shutil
 import subprocess
@@ -76,6 +85,9 @@ def main():
     parser.add_argument("--assets", required=True)
     parser.add_argument("--folders", nargs="+", required=True)
     parser.add_argument("--first")
+    parser.add_argument("--languages", nargs="*", default=[])
+    parser.add_argument("--original", default="ja")
+    parser.add_argument("--text-pictures")
     parser.add_argument("--coming")
     parser.add_argument("--stamp")
     args = parser.parse_args()
@@ -87,6 +99,25 @@ def main():
         with open(args.first, encoding="utf-8") as f:
             first = [line.strip() for line in f if line.strip() and not line.startswith("#")]
 
+    text_pictures = set()
+    if args.text_pictures:
+        with open(args.text_pictures, encoding="utf-8") as f:
+            text_pictures = set(json.load(f)["files"])
+    packages = ["first", "rest"]
+    for language in [args.original, *args.languages]:
+        packages += [language + "-first", language + "-rest"]
+
+    def language_of(relative):
+        top, _, inside = relative.partition("/")
+        if top in args.languages:
+            return top, inside
+        name = os.path.basename(relative)
+        translated = all(os.path.isfile(os.path.join(args.assets, language, relative))
+                         for language in args.languages)
+        if name in text_pictures and args.languages and translated:
+            return args.original, relative
+        return None, relative
+
     jobs = []
     wanted = set()
     coming = []
@@ -94,29 +125,35 @@ def main():
         root = os.path.join(args.assets, folder)
         if not os.path.isdir(root):
             raise SystemExit("%s: no such picture folder" % root)
-        # Both parts have every folder, so that each can be packed even when it gets no file.
-        for part in ("first", "rest"):
-            os.makedirs(os.path.join(args.out, part, folder), exist_ok=True)
+        # Every package has every folder, so that each can be packed even when it gets no file.
+        for package in packages:
+            os.makedirs(os.path.join(args.out, package, folder), exist_ok=True)
         for directory, _, names in os.walk(root):
             for name in sorted(names):
                 source = os.path.join(directory, name)
                 relative = os.path.relpath(source, args.assets)
                 picture = name.endswith((".png", ".jpg"))
-                later = picture and not any(fnmatch.fnmatchcase(relative, p) for p in first)
-                target = os.path.join(args.out, "rest" if later else "first", relative)
+                package = "first"
+                if picture:
+                    language, plain = language_of(relative)
+                    soon = any(fnmatch.fnmatchcase(plain, p) for p in first)
+                    part = "first" if soon else "rest"
+                    package = part if language is None else language + "-" + part
+                target = os.path.join(args.out, package, relative)
                 os.makedirs(os.path.dirname(target), exist_ok=True)
                 wanted.add(os.path.normpath(target))
-                if later:
+                if package != "first":
                     with Image.open(source) as image:
-                        coming.append("%s %d %d\n" % (relative, image.width, image.height))
+                        coming.append("%s %d %d %s\n"
+                                      % (relative, image.width, image.height, package))
                 if name.endswith(".png"):
                     jobs.append((len(jobs), source, target))
                 else:
                     with open(source, "rb") as f:
                         write_if_changed(f.read(), target)
-    # A picture removed from the assets, or moved to the other part, leaves its old place.
-    for part in ("first", "rest"):
-        for directory, _, names in os.walk(os.path.join(args.out, part)):
+    # A picture removed from the assets, or moved to another package, leaves its old place.
+    for package in packages:
+        for directory, _, names in os.walk(os.path.join(args.out, package)):
             for name in names:
                 path = os.path.normpath(os.path.join(directory, name))
                 if path not in wanted:

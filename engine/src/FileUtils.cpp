@@ -151,7 +151,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (!languageFolder_.empty() && translated_.count(name) != 0) {
         for (const std::string& dir : languagePaths_) {
             std::string candidate = dir + name;
-            if (isRegularFile(candidate)) {
+            if (isRegularFile(candidate) || isComing(candidate)) {
                 return candidate;
             }
         }
@@ -171,6 +171,12 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 void FileUtils::expectFiles(std::set<std::string> fullPaths) {
     coming_ = std::move(fullPaths);
+}
+
+void FileUtils::filesArrived(const std::set<std::string>& fullPaths) {
+    for (const std::string& path : fullPaths) {
+        coming_.erase(path);
+    }
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {

@@ -145,6 +145,7 @@ Texture2D* TextureCache::waitFor(const std::string& name, const std::string& pat
     }
     // Once per picture: which pictures a screen waited for tells what its first download lacks.
     engine::log("picture %s waits for its file %s", name.c_str(), path.c_str());
+    texture->setSourcePath(path);
     textures_[name] = RefPtr<Texture2D>(texture);
     waiting_.emplace_back(RefPtr<Texture2D>(texture), path);
     texture->release();
@@ -154,9 +155,28 @@ Texture2D* TextureCache::waitFor(const std::string& name, const std::string& pat
 void TextureCache::picturesArrived() {
     FileUtils::instance().filesArrived();
     comingSizes_.clear();
-    const auto waiting = std::move(waiting_);
+    auto waiting = std::move(waiting_);
     waiting_.clear();
-    for (const auto& [texture, path] : waiting) {
+    loadArrived(waiting);
+}
+
+void TextureCache::picturesArrived(const std::set<std::string>& fullPaths) {
+    FileUtils::instance().filesArrived(fullPaths);
+    std::vector<std::pair<RefPtr<Texture2D>, std::string>> arrived;
+    std::vector<std::pair<RefPtr<Texture2D>, std::string>> still;
+    for (auto& entry : waiting_) {
+        (fullPaths.count(entry.second) != 0 ? arrived : still).push_back(std::move(entry));
+    }
+    waiting_ = std::move(still);
+    for (const std::string& path : fullPaths) {
+        comingSizes_.erase(path);
+    }
+    loadArrived(arrived);
+}
+
+void TextureCache::loadArrived(
+    const std::vector<std::pair<RefPtr<Texture2D>, std::string>>& arrived) {
+    for (const auto& [texture, path] : arrived) {
         std::string error;
         Texture2D* loaded = detail::loadPictureFile(path, texture->getName(), error);
         if (loaded == nullptr) {

@@ -39,6 +39,7 @@ protected:
     }
     void TearDown() override {
         TextureCache::instance().expectPictures({});
+        FileUtils::instance().setLanguageFolder("", {});
         HeadlessFixture::TearDown();
         FileUtils::instance().setSearchPaths(savedPaths_);
         std::filesystem::remove_all(dir_);
@@ -118,6 +119,45 @@ TEST_F(PicturesComingTest, APictureThatIsThereIsReadAtOnceThoughOthersAreComing)
     // A name neither there nor coming is still missing.
     EXPECT_TRUE(TextureCache::instance().addImage("nowhere.png")->isPlaceholder());
     EXPECT_FALSE(TextureCache::instance().waitingForPictures());
+}
+
+// The page downloads each language's pictures apart: an English screen waits for the English
+// copy of a text picture even though the Japanese original is there, and a download of other
+// pictures arriving first does not end that wait.
+TEST_F(PicturesComingTest, ATranslatedPictureWaitsForItsOwnDownloadNotTheOriginal) {
+    std::filesystem::create_directories(dir_ + "en");
+    std::filesystem::copy_file(kFixture, dir_ + "word.png");
+    FileUtils& files = FileUtils::instance();
+    files.setSearchPaths({});
+    files.addAssetRoot(dir_);
+    files.setLanguageFolder("en", {"word.png"});
+    TextureCache& cache = TextureCache::instance();
+    cache.resetPlaceholderCount();
+    const std::string english = dir_ + "en/word.png";
+    const std::string other = dir_ + "other.png";
+    cache.expectPictures({{english, engine::Size(16, 8)}, {other, engine::Size(4, 4)}});
+
+    engine::Texture2D* texture = cache.addImage("word.png");
+    EXPECT_TRUE(cache.waitingForPictures()) << "the Japanese original was taken";
+    EXPECT_EQ(texture->getSourcePath(), english);
+
+    // The other download: its file there, ours not yet.
+    std::filesystem::copy_file(kFixture, other);
+    cache.picturesArrived({other});
+    EXPECT_TRUE(cache.waitingForPictures());
+    EXPECT_TRUE(files.isComing(english));
+    EXPECT_FALSE(files.isComing(other));
+
+    std::filesystem::copy_file(kFixture, english);
+    cache.picturesArrived({english});
+    EXPECT_FALSE(cache.waitingForPictures());
+    EXPECT_EQ(cache.addImage("word.png"), texture);
+    std::vector<unsigned char> arrived;
+    std::vector<unsigned char> expected;
+    ASSERT_TRUE(texture->copyPixels(arrived));
+    ASSERT_TRUE(engine::Texture2D::createWithFile(kFixture)->copyPixels(expected));
+    EXPECT_TRUE(arrived == expected) << "the blank stand-in kept its place";
+    EXPECT_EQ(cache.placeholderCount(), 0u);
 }
 
 } // namespace

@@ -47,6 +47,12 @@ fs.mkdirSync(options.out, { recursive: true });
 const HOME_SCENE = 'game::GameScene';
 const HARVEST_SCENE = 'harvest::HarvestScene';
 const TUTORIAL_SCENE = 'tutorial::TutorialScene';
+const GROW_SCENE = 'grow::GrowScene';
+// A sheet with text that the home screen draws: its file tells which language's copy was read.
+const TEXT_SHEET = 'button_common.png';
+const TEXT_SHEET_PATHS = { ja: '/assets/sheets/button_common.png', en: '/assets/en/sheets/button_common.png' };
+// The files of a language's picture packages (en-first.js, ja-rest.data, ...).
+const languagePackage = (language) => new RegExp(`^/${language}-(first|rest)\\.(js|data)$`);
 const FLOW_GAME_START = 12;
 const FLOW_HARVEST_START = 23;
 // Camera kind 4 is the black hamster; at level 1 it always brings its first food, an "SSR".
@@ -74,8 +80,8 @@ const types = {
 const served = new Map(); // path -> { bytes, gzipBytes }, of the first build
 const requests = []; // every path asked for, in order
 let root = path.resolve(options.page); // the build being served
-// While set, the second download (rest.data) is held back until it is released: the first
-// screens must play without it.
+// While set, the downloads behind the running game (rest.data and each language's LANG-rest.data)
+// are held back until released: the first screens must play without them.
 let restHeld = null;
 function holdRest() {
   let release;
@@ -93,7 +99,7 @@ const server = http.createServer(async (request, response) => {
     response.writeHead(403).end();
     return;
   }
-  if (name === '/rest.data' && restHeld) {
+  if (/^\/([a-z]+-)?rest\.data$/.test(name) && restHeld) {
     restHeld.asked = true;
     await restHeld.held;
   }
@@ -413,11 +419,14 @@ async function carriesASave() {
   }
 }
 
-// A new player's first visit over the 40 MB/s line while the server holds rest.data back: the
-// logo, the tutorial and the home screen come and play with none of their pictures missing; a
-// harvest, whose pictures are in the held part, waits behind the waiting screen (taking no touch)
-// and shows once the part is let through.
-async function firstScreensBeforeTheRest() {
+// A new player's first visit in each language over the 40 MB/s line while the server holds the
+// rest back: the logo, the tutorial and the home screen come and play with none of their pictures
+// missing, the home screen's text pictures in the visit's language, and nothing of the other
+// language is fetched; a harvest, whose pictures are in the held part, waits behind the waiting
+// screen (taking no touch) and shows once the part is let through.
+async function firstScreensBeforeTheRest(language) {
+  const other = language === 'ja' ? 'en' : 'ja';
+  const askedBefore = requests.length;
   const browser = await chromium.launch({
     executablePath: options.chromium,
     headless: true,
@@ -428,19 +437,19 @@ async function firstScreensBeforeTheRest() {
     const fresh = await (await browser.newContext({ viewport })).newPage();
     const errors = [];
     fresh.on('pageerror', (error) => errors.push(error.message));
-    fresh.on('console', (message) => log.push(`first screens: ${message.type()}: ${message.text()}`));
+    fresh.on('console', (message) => log.push(`first screens ${language}: ${message.type()}: ${message.text()}`));
     const askNew = (fn, arg) => fresh.evaluate(fn, arg);
     bytesPerSecond = 40e6;
     const opened = Date.now();
-    await fresh.goto(`${base}/index.html`);
+    await fresh.goto(`${base}/index.html?lang=${language}`);
     const tutorial = await fresh
       .waitForFunction(({ tutorial }) => window.hamcam && hamcam.started() && hamcam.scene() === tutorial && hamcam.frames() > 5,
         { tutorial: TUTORIAL_SCENE }, { timeout: 60000 })
       .then(() => true, () => false);
-    figures.firstScreenSeconds = (Date.now() - opened) / 1000;
-    check(tutorial, `a first visit passes the logo and shows the first-time tutorial before the rest (${figures.firstScreenSeconds} s)`);
-    check(held.asked && (await askNew(() => hamcam.picturesComing())), 'the second download was asked for and is still held back');
-    check((await askNew(() => hamcam.framesWaited())) === 0, 'the tutorial shows without waiting for a picture');
+    figures.firstScreenSeconds[language] = (Date.now() - opened) / 1000;
+    check(tutorial, `${language}: a first visit passes the logo and shows the first-time tutorial before the rest (${figures.firstScreenSeconds[language]} s)`);
+    check(held.asked && (await askNew(() => hamcam.picturesComing())), `${language}: the rest was asked for and is still held back`);
+    check((await askNew(() => hamcam.framesWaited())) === 0, `${language}: the tutorial shows without waiting for a picture`);
     // Closing the first-time help: its button at design point (36, 915).
     const box = await fresh.locator('#canvas').boundingBox();
     const scale = Math.min(box.width / 640, box.height / 960);
@@ -451,21 +460,23 @@ async function firstScreensBeforeTheRest() {
     const atRest = await fresh
       .waitForFunction(atRestOnHome, { home: HOME_SCENE, flow: FLOW_GAME_START }, { timeout: 20000 })
       .then(() => true, () => false);
-    figures.firstScreenPlayableSeconds = (Date.now() - opened) / 1000;
-    check(atRest, `the tutorial closes and the home screen is at rest, the rest still held (${figures.firstScreenPlayableSeconds} s)`);
+    figures.firstScreenPlayableSeconds[language] = (Date.now() - opened) / 1000;
+    check(atRest, `${language}: the tutorial closes and the home screen is at rest, the rest still held (${figures.firstScreenPlayableSeconds[language]} s)`);
     // Its hamsters move a while: every picture they show is there.
     await sleep(3000);
     check(
       (await askNew(() => hamcam.framesWaited() === 0 && hamcam.picturesComing())),
-      'the home screen plays without waiting for a picture, the rest still held',
+      `${language}: the home screen plays without waiting for a picture, the rest still held`,
     );
-    await fresh.screenshot({ path: path.join(options.out, 'page-first-screen-before-rest.png') });
-    check(await askNew((kind) => hamcam.openHarvest(kind), SSR_CAMERA_KIND), 'the home screen opens a harvest before the rest is there');
+    const sheet = await askNew((name) => hamcam.picturePath(name), TEXT_SHEET);
+    check(sheet === TEXT_SHEET_PATHS[language], `${language}: the home screen draws its text sheet from ${sheet}`);
+    await fresh.screenshot({ path: path.join(options.out, `page-first-screen-before-rest-${language}.png`) });
+    check(await askNew((kind) => hamcam.openHarvest(kind), SSR_CAMERA_KIND), `${language}: the home screen opens a harvest before the rest is there`);
     const waiting = await fresh
       .waitForFunction(() => hamcam.framesWaited() > 10, null, { timeout: 10000 })
       .then(() => true, () => false);
-    check(waiting, 'the harvest waits for its pictures behind the waiting screen');
-    await fresh.screenshot({ path: path.join(options.out, 'page-waiting.png') });
+    check(waiting, `${language}: the harvest waits for its pictures behind the waiting screen`);
+    await fresh.screenshot({ path: path.join(options.out, `page-waiting-${language}.png`) });
     const released = Date.now();
     held.release();
     const shown = await fresh
@@ -475,11 +486,16 @@ async function firstScreensBeforeTheRest() {
         { timeout: 30000 },
       )
       .then(() => true, () => false);
-    figures.restShownSeconds = (Date.now() - released) / 1000;
-    check(shown, `once the rest is let through, the harvest shows its catch (${figures.restShownSeconds} s)`);
+    figures.restShownSeconds[language] = (Date.now() - released) / 1000;
+    check(shown, `${language}: once the rest is let through, the harvest shows its catch (${figures.restShownSeconds[language]} s)`);
     await sleep(500);
-    await fresh.screenshot({ path: path.join(options.out, 'page-after-rest.png') });
-    check(errors.length === 0, `no errors on that page${errors.length ? ': ' + errors.join('; ') : ''}`);
+    await fresh.screenshot({ path: path.join(options.out, `page-after-rest-${language}.png`) });
+    const fetched = requests.slice(askedBefore);
+    const foreign = fetched.filter((name) => languagePackage(other).test(name));
+    check(foreign.length === 0, `${language}: the first visit fetches nothing of ${other} (${foreign.join(' ') || 'nothing'})`);
+    const own = [`/${language}-first.data`, `/${language}-rest.data`];
+    check(own.every((name) => fetched.includes(name)), `${language}: the first visit fetches ${own.join(' ')}`);
+    check(errors.length === 0, `${language}: no errors on that page${errors.length ? ': ' + errors.join('; ') : ''}`);
   } finally {
     held.release();
     restHeld = null;
@@ -488,7 +504,73 @@ async function firstScreensBeforeTheRest() {
   }
 }
 
-const figures = {};
+// A Japanese first visit whose player switches to English on the option screen: the game asks
+// the page for the English packages, the next screen draws the English copy of a sheet it had
+// cached in Japanese, and with the network off the page plays on in English from the offline copy.
+async function switchesLanguage() {
+  const browser = await chromium.launch({
+    executablePath: options.chromium,
+    headless: true,
+    args: ['--headless=new', '--enable-unsafe-swiftshader'],
+  });
+  try {
+    const switching = await browser.newContext({ viewport });
+    const visit = await switching.newPage();
+    const errors = [];
+    visit.on('pageerror', (error) => errors.push(error.message));
+    visit.on('console', (message) => log.push(`switch: ${message.type()}: ${message.text()}`));
+    const askedBefore = requests.length;
+    await visit.goto(`${base}/index.html?lang=ja&script=switch-language.script`);
+    const played = await visit
+      .waitForFunction(() => window.hamcam && hamcam.started() && !['playing', 'none'].includes(hamcam.scriptState()), null, {
+        timeout: 90000,
+      })
+      .then(() => visit.evaluate(() => hamcam.scriptState()), () => 'timed out');
+    check(played === 'finished', `the language switch script plays to its end (${played})`);
+    const settled = await visit
+      .waitForFunction(
+        ({ scene }) => hamcam.scene() === scene && !hamcam.picturesComing() && hamcam.framesWaited() === 0,
+        { scene: GROW_SCENE },
+        { timeout: 30000 },
+      )
+      .then(() => true, () => false);
+    check(settled, 'after the switch the grow screen shows with every picture it waited for');
+    check((await visit.evaluate(() => hamcam.language())) === 'en', 'the option screen switched the game to English');
+    const asked = await visit.evaluate(() => hamcam.packagesAsked());
+    check(
+      JSON.stringify(asked) === JSON.stringify(['rest', 'ja-rest', 'en-first', 'en-rest']),
+      `the game asked for the shared rest and its language's packages, then English's (${asked.join(' ')})`,
+    );
+    const fetched = requests.slice(askedBefore);
+    check(['/en-first.data', '/en-rest.data'].every((name) => fetched.includes(name)), 'the page fetched the English packages after the switch');
+    const sheet = await visit.evaluate((name) => hamcam.picturePath(name), TEXT_SHEET);
+    check(sheet === TEXT_SHEET_PATHS.en, `the grow screen after the switch draws its text sheet from ${sheet}`);
+    await visit.screenshot({ path: path.join(options.out, 'page-switched-en.png') });
+    check(errors.length === 0, `no errors on the switching page${errors.length ? ': ' + errors.join('; ') : ''}`);
+
+    await switching.setOffline(true);
+    try {
+      await visit.goto(`${base}/index.html?lang=ja`);
+      const home = await visit
+        .waitForFunction(atRestOnHome, { home: HOME_SCENE, flow: FLOW_GAME_START }, { timeout: 60000 })
+        .then(() => true, () => false);
+      check(home, 'offline, the switched player\'s page comes up on the home screen');
+      const offlineSheet = await visit.evaluate((name) => hamcam.picturePath(name), TEXT_SHEET);
+      const spoken = await visit.evaluate(() => hamcam.language());
+      check(
+        spoken === 'en' && offlineSheet === TEXT_SHEET_PATHS.en,
+        `offline, the stored English plays on with its pictures (${spoken}, ${offlineSheet})`,
+      );
+      check((await visit.evaluate(() => hamcam.framesWaited())) === 0, 'offline, the English home screen waits for no picture');
+    } finally {
+      await switching.setOffline(false);
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
+const figures = { firstScreenSeconds: {}, firstScreenPlayableSeconds: {}, restShownSeconds: {} };
 let secondBuild = null;
 try {
   // --- a first visit, playing the scripted harvest -------------------------------------------------
@@ -539,6 +621,10 @@ try {
   check(played === 'finished', `the harvest script plays to its end (${played})`);
   const firstLanguage = await ask(() => hamcam.language());
   check(firstLanguage === 'ja', `?lang=ja speaks Japanese in an English browser (${firstLanguage})`);
+  const englishFetched = requests.filter((name) => languagePackage('en').test(name));
+  check(englishFetched.length === 0, `the Japanese visit fetches no English package (${englishFetched.join(' ') || 'none'})`);
+  const japaneseSheet = await ask((name) => hamcam.picturePath(name), TEXT_SHEET);
+  check(japaneseSheet === TEXT_SHEET_PATHS.ja, `the Japanese home screen draws its text sheet from ${japaneseSheet}`);
   check((await ask(() => hamcam.storeInMemory())) === false, 'the save is kept in IndexedDB');
   const balance = await ask(() => hamcam.balance());
   check(balance > 0, `the harvest brought points home (balance ${balance})`);
@@ -618,8 +704,12 @@ try {
   }
   check(pageErrors.length === 0, `no errors on the page${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
 
-  // --- a first visit with the second download held back: the first screens play without it ------
-  await firstScreensBeforeTheRest();
+  // --- a first visit in each language with the rest held back: the first screens play without it --
+  await firstScreensBeforeTheRest('ja');
+  await firstScreensBeforeTheRest('en');
+
+  // --- the option screen's language switch: the other language's packages come --------------------
+  await switchesLanguage();
 
   // --- a browser that refuses IndexedDB: the game plays on, in memory, and says so -----------------
   const refusing = await chromium.launch({
@@ -736,9 +826,9 @@ console.log(`the first visit ran over a ${40} MB/s line; its time is mostly that
 if (figures.firstVisitSeconds !== undefined) {
   console.log(`first visit (download into the offline copy) to a running game: ${figures.firstVisitSeconds} s`);
 }
-if (figures.firstScreenPlayableSeconds !== undefined) {
+for (const [language, playable] of Object.entries(figures.firstScreenPlayableSeconds)) {
   console.log(
-    `first visit with the second download held back: the tutorial up at ${figures.firstScreenSeconds} s, the home screen at rest after closing it at ${figures.firstScreenPlayableSeconds} s`,
+    `first visit in ${language} with the rest held back: the tutorial up at ${figures.firstScreenSeconds[language]} s, the home screen at rest after closing it at ${playable} s`,
   );
 }
 if (figures.cachedVisitSeconds !== undefined) {

@@ -47,11 +47,14 @@ public:
 
     // Files known to arrive later (the page's second download), by full path: found by
     // fullPathForFilename as if they were there, so that what asks for one can wait for it
-    // rather than give up. filesArrived() says they are all there now.
+    // rather than give up; a translated name's copy in the language folder counts as well, so a
+    // language's pictures wait for their own download instead of showing the original.
+    // filesArrived() says they are all there now; filesArrived(paths) says those are.
     void expectFiles(std::set<std::string> fullPaths);
     bool isComing(const std::string& fullPath) const { return coming_.count(fullPath) != 0; }
     bool filesComing() const { return !coming_.empty(); }
     void filesArrived() { coming_.clear(); }
+    void filesArrived(const std::set<std::string>& fullPaths);
 
     // True when the name has a ".." path component.
     static bool escapesSearchPath(const std::string& name);

@@ -87,9 +87,12 @@ public:
     // pixels; FileUtils finds them meanwhile. addImage hands out a blank texture of the right
     // size for one of them, and while any such texture waits the Director shows its waiting
     // screen instead of the running scene and drops touches: a slow network never shows the
-    // placeholder. picturesArrived() reads every waiting picture into its texture in place.
+    // placeholder. picturesArrived() reads every waiting picture into its texture in place;
+    // picturesArrived(paths) does so for the pictures of those files only (one download of
+    // several), the others still coming.
     void expectPictures(std::map<std::string, Size> sizesByPath);
     void picturesArrived();
+    void picturesArrived(const std::set<std::string>& fullPaths);
     // True while a texture handed out waits for its picture's file.
     bool waitingForPictures() const { return !waiting_.empty(); }
 
@@ -98,6 +101,8 @@ private:
     // The blank stand-in for a picture whose file is still coming.
     Texture2D* waitFor(const std::string& name, const std::string& path);
     Texture2D* addDecodedAhead(const std::string& name, const std::string& path);
+    // Reads each arrived file into the blank texture that waited for it.
+    void loadArrived(const std::vector<std::pair<RefPtr<Texture2D>, std::string>>& arrived);
 
     // The home screen and a harvest of every kind, left and come back to without reading a file.
     static constexpr std::size_t kDefaultUnusedBudget = 24u << 20;
