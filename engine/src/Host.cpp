@@ -118,7 +118,12 @@ std::unique_ptr<Host> Host::create(Mode mode, Size design, const std::string& ti
     // A window decodes pictures on workers; a headless run decodes them where they are asked
     // for, so its fixed-step frames never depend on how fast a worker was. HAMCAM_DECODE_AHEAD
     // (0 or 1) picks either, to compare the two.
+    // A page has no threads: its pictures decode where they are asked for.
+#ifdef __EMSCRIPTEN__
+    bool decodeAhead = false;
+#else
     bool decodeAhead = mode == Mode::Window;
+#endif
     if (const char* forced = SDL_getenv("HAMCAM_DECODE_AHEAD"); forced != nullptr && *forced) {
         decodeAhead = forced[0] != '0';
     }

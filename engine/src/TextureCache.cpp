@@ -241,6 +241,7 @@ Texture2D* TextureCache::addDecodedAhead(const std::string& name, const std::str
     Texture2D* texture = Texture2D::wrap(
         std::move(data), Size(static_cast<float>(job->width), static_cast<float>(job->height)),
         name, false);
+    texture->setSourcePath(path);
     textures_[name] = RefPtr<Texture2D>(texture);
     texture->release();
     pending_.emplace_back(texture);

@@ -29,7 +29,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         scratch_ = pattern;
         FileUtils::instance().setSearchPaths({rendertest::fixturesDir(), scratch_ + "/",
-                                              std::string(HAMCAM_SOURCE_DIR) + "/assets/images/"});
+                                              std::string(HAMCAM_SOURCE_DIR) + "/assets/images/",
+                                              std::string(HAMCAM_SOURCE_DIR) + "/assets/sheets/"});
     }
     void TearDown() override {
         TextureCache::instance().setDecodeAhead(false);
@@ -41,6 +42,7 @@ protected:
         Pixels drawn;
         std::vector<unsigned char> pixels; // the texture's own, full size
         Size size;
+        std::string source; // the file it was read from, as the language checks see it
     };
 
     // Shows the picture scaled to the screen and reads the frame and the texture back.
@@ -51,6 +53,7 @@ protected:
         RefPtr<Sprite> sprite(Sprite::create(name));
         Seen seen;
         seen.size = sprite->getTexture()->getContentSize();
+        seen.source = sprite->getTexture()->getSourcePath();
         sprite->setPosition(kWidth / 2.0f, kHeight / 2.0f);
         sprite->setScale(static_cast<float>(kWidth) / seen.size.width);
         seen.drawn = draw(sprite.get());
@@ -89,6 +92,8 @@ TEST_F(DecodeAheadTest, PicturesDecodedOnTheWorkersGiveTheSamePixels) {
         EXPECT_TRUE(ahead.drawn == inPlace.drawn);
         EXPECT_TRUE(ahead.pixels == inPlace.pixels);
         EXPECT_FALSE(inPlace.pixels.empty());
+        EXPECT_EQ(ahead.source, inPlace.source);
+        EXPECT_FALSE(inPlace.source.empty()) << "read from a file, not the placeholder";
     }
 }
 
