@@ -6,16 +6,8 @@
 # the median in milliseconds.
 #   bash bench/boot_first_frame.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-root="$(dirname "$here")"
-build="$(cd "${1:-$root/build}" && pwd)"
+source "$(dirname "$0")/virtual-display.sh"
 runs="${2:-6}"
-work="$(mktemp -d)"
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 640x960x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
 printf 'wait 0.5\nquit\n' >"$work/quit.script"
 python3 - "$build" "$work" "$runs" <<'PY'
 import os, statistics, subprocess, sys, time

@@ -6,18 +6,8 @@
 # Each process is sampled from /proc/PID/stat (user + system ticks) over 10 s once it is at rest.
 # The game runs with the frame cache (default) and without it (HAMCAM_FRAME_CACHE=0).
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-root="$(dirname "$here")"
-build="$(cd "${1:-$root/build}" && pwd)"
+source "$(dirname "$0")/virtual-display.sh"
 rounds="${2:-2}"
-work="$(mktemp -d)"
-trap 'kill "$xvfb" 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-
-Xvfb -displayfd 3 -screen 0 640x960x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=":$(cat "$work/display")"
-export DISPLAY="$display"
 cd "$work"
 ticks=$(getconf CLK_TCK)
 

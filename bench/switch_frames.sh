@@ -5,16 +5,8 @@
 # on), median over the runs; and the boot: when the run's first frame ends, in ms since the start.
 #   bash bench/switch_frames.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-root="$(dirname "$here")"
-build="$(cd "${1:-$root/build}" && pwd)"
+source "$(dirname "$0")/virtual-display.sh"
 runs="${2:-3}"
-work="$(mktemp -d)"
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 640x960x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
 cd "$work"
 configs="opengl:1 opengl:0 software:1 software:0"
 for config in $configs; do

@@ -6,17 +6,8 @@
 #   bash bench/window_memory.sh [BUILD_DIR] [ROUNDS]
 # The peak is the process's VmHWM (Xvfb is not counted), read until it exits; MB = 2^20 bytes.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-root="$(dirname "$here")"
-build="$(cd "${1:-$root/build}" && pwd)"
+source "$(dirname "$0")/virtual-display.sh"
 rounds="${2:-1}"
-work="$(mktemp -d)"
-trap 'kill "$xvfb" 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-
-Xvfb -displayfd 3 -screen 0 640x960x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
 cd "$work"
 
 # peak ARGS...: runs the game on a fresh store and prints its peak RSS in MB
