@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using Entry = engine::SettingsStore::Entry;
 using Type = engine::SettingsStore::Type;
 
-constexpr std::time_t LAUNCH = 1767225600; // 2026-01-01 00:00:00 UTC
+constexpr std::time_t kSaveVersionLaunch = 1767225600; // 2026-01-01 00:00:00 UTC
 
 // A played save: 50168 points, levels, three stars, a caught food, the player's own switches.
 void writeProgress(engine::SettingsStore& s) {
@@ -49,7 +49,7 @@ void writeProgress(engine::SettingsStore& s) {
     s.setBool("golden_apple_appear", true);
     s.setBool("Sound", false);
     s.setBool("PushObserver", false);
-    s.setInt64("PauseTime", LAUNCH - 600);
+    s.setInt64("PauseTime", kSaveVersionLaunch - 600);
     s.setFloat("TotalPlayTime", 3600.5f);
 }
 
@@ -64,7 +64,7 @@ class SaveVersion : public SaveDataStore {
 protected:
     void SetUp() override {
         SaveDataStore::SetUp();
-        engine::clock::setFakeNow(LAUNCH);
+        engine::clock::setFakeNow(kSaveVersionLaunch);
         std::string pattern = ::testing::TempDir() + "hamcam_version_XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;

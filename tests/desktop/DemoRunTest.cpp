@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 
 #include "engine/FileUtils.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using hamcam::test::fileBytes;
 
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+namespace fs = std::filesystem;
 
 class DemoRun : public ::testing::Test {
 protected:
@@ -85,7 +83,7 @@ TEST_F(DemoRun, EveryRunShowsTheTutorialFromAFreshStoreAndLeavesThePlayersSaveAl
         << ignored.str();
     const fs::path save = dir_ / "player" / "settings.sqlite";
     ASSERT_TRUE(fs::exists(save));
-    const std::string saveBefore = contents(save);
+    const std::string saveBefore = fileBytes(save);
 
     std::string firstErr;
     std::string secondErr;
@@ -97,13 +95,13 @@ TEST_F(DemoRun, EveryRunShowsTheTutorialFromAFreshStoreAndLeavesThePlayersSaveAl
     EXPECT_EQ(first.parent_path(), dir_ / "runs");
 
     // The same tutorial page both times, and not the home screen behind it.
-    const std::string tutorial1 = contents(first / "demo-2-tutorial.png");
-    const std::string tutorial2 = contents(second / "demo-2-tutorial.png");
+    const std::string tutorial1 = fileBytes(first / "demo-2-tutorial.png");
+    const std::string tutorial2 = fileBytes(second / "demo-2-tutorial.png");
     ASSERT_FALSE(tutorial1.empty());
     EXPECT_EQ(tutorial1, tutorial2);
-    EXPECT_NE(tutorial2, contents(second / "demo-3-home.png"));
+    EXPECT_NE(tutorial2, fileBytes(second / "demo-3-home.png"));
 
-    EXPECT_EQ(contents(save), saveBefore);
+    EXPECT_EQ(fileBytes(save), saveBefore);
     EXPECT_TRUE(fs::exists(second / "settings.sqlite"));
 
     // A few lines of progress on the terminal; the game's own lines are in the demo's log.
@@ -111,7 +109,7 @@ TEST_F(DemoRun, EveryRunShowsTheTutorialFromAFreshStoreAndLeavesThePlayersSaveAl
               std::string::npos)
         << secondErr;
     EXPECT_LT(std::count(secondErr.begin(), secondErr.end(), '\n'), 12) << secondErr;
-    EXPECT_GT(contents(second / "hamcam.log").size(), 0u);
+    EXPECT_GT(fileBytes(second / "hamcam.log").size(), 0u);
 }
 
 } // namespace

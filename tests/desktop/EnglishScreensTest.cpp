@@ -5,6 +5,7 @@
 #include "support/RunnerProcess.h"
 
 #include "engine/Json.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 
 namespace {
 
+using hamcam::test::fileBytes;
+
 namespace fs = std::filesystem;
 using hamcam::test::RunnerFixture;
 using hamcam::test::RunnerOptions;
@@ -26,11 +29,6 @@ using hamcam::test::RunnerRun;
 
 const fs::path kAssets = fs::path(HAMCAM_SOURCE_DIR) / "assets";
 const fs::path kMoments = fs::path(HAMCAM_SOURCE_DIR) / "tools" / "contact-sheet";
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> split(const std::string& text, char by) {
     std::vector<std::string> out;
@@ -81,7 +79,7 @@ TEST(EnglishScreensCheck, JapaneseIsToldFromEnglish) {
 // The pictures the generator lists as holding text.
 std::set<std::string> textPictures() {
     std::set<std::string> out;
-    const std::string text = contents(kAssets / "data" / "text_pictures.json");
+    const std::string text = fileBytes(kAssets / "data" / "text_pictures.json");
     auto doc = engine::JsonDocument::parse(text, "text_pictures.json");
     if (!doc) {
         return out;
@@ -96,7 +94,7 @@ std::set<std::string> textPictures() {
 // The switch on the option screen names the other language in its own words: on an English
 // screen that is the Japanese table's name of Japanese, the one Japanese text allowed.
 std::string japaneseOwnName() {
-    const std::string text = contents(kAssets / "data" / "strings_ja.json");
+    const std::string text = fileBytes(kAssets / "data" / "strings_ja.json");
     auto doc = engine::JsonDocument::parse(text, "strings_ja.json");
     return doc ? std::string(doc->root().find("option.language.name").asString()) : "";
 }
@@ -121,7 +119,7 @@ TEST_P(EnglishScreensTest, ShowNoJapaneseAndOnlyEnglishTextPictures) {
     options.language = "en";
     options.seed = 20240401;
     // The moment's own runner options ("# runner: --clock ..."); its screenshots are not needed.
-    for (const std::string& line : split(contents(file), '\n')) {
+    for (const std::string& line : split(fileBytes(file), '\n')) {
         if (line.rfind("# runner:", 0) == 0) {
             for (const std::string& arg : split(line.substr(9), ' ')) {
                 if (arg == "--clock") {
@@ -147,7 +145,7 @@ TEST_P(EnglishScreensTest, ShowNoJapaneseAndOnlyEnglishTextPictures) {
     const std::string allowed = japaneseOwnName();
     const std::string english = (kAssets / "en").string() + "/";
     std::set<std::string> drawn;
-    for (const std::string& line : split(contents(drawnFile), '\n')) {
+    for (const std::string& line : split(fileBytes(drawnFile), '\n')) {
         const std::vector<std::string> fields = split(line, '\t');
         if (fields.size() >= 2 && fields[0] == "label") {
             EXPECT_FALSE(holdsJapanese(fields[1]) && fields[1] != allowed)
@@ -190,7 +188,7 @@ TEST_F(LanguageSwitchRunTest, TheNextScreenShowsTheEnglishPicturesOfTheSameNames
                                     options);
     ASSERT_EQ(run.exitCode, 0) << run.command << "\n" << run.err;
     EXPECT_EQ(run.typed("Language"), "string\ten");
-    const std::string drawn = contents(drawnFile);
+    const std::string drawn = fileBytes(drawnFile);
     const std::string japanese =
         "picture\tbutton_common.png\t" + (kAssets / "sheets" / "button_common.png").string() + "\n";
     const std::string english = "picture\tbutton_common.png\t" +

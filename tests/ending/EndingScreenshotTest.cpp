@@ -83,7 +83,7 @@ Drift drift(const engine::Rect& rest, const engine::Rect& now) {
 // drew them at rest, through every wiggle, and it really turns meanwhile.
 TEST_F(EndingScreenshotTest, AWigglingHamsterRocksInPlace) {
     using data::EndingTag;
-    constexpr int kHamsters = ending::EndingHamsterAddBridgeData::CREATE_NUM;
+    constexpr int kWiggling = ending::EndingHamsterAddBridgeData::CREATE_NUM;
     // A 10 degree turn about the picture's own centre keeps the drawn box's centre within a
     // point or two and moves an edge of the 160-point hamster by 8 (its ears); a box turned whole
     // would move 12. A swing about a far pivot carried it by about 80.
@@ -105,16 +105,16 @@ TEST_F(EndingScreenshotTest, AWigglingHamsterRocksInPlace) {
     // The first panel comes once every hamster is in; nobody wiggles under it.
     ASSERT_TRUE(stepUntil([&] { return shownPanel(panels) != nullptr; }, 60 * 10));
     step();
-    std::array<engine::Rect, kHamsters> rest{};
-    for (int i = 0; i < kHamsters; ++i) {
+    std::array<engine::Rect, kWiggling> rest{};
+    for (int i = 0; i < kWiggling; ++i) {
         ASSERT_NE(hamster(i), nullptr) << i;
         const Footprint atRest = footprint(hamster(i));
         ASSERT_GT(atRest.pixels, 2000) << "hamster " << i << ": " << describe(atRest);
         rest[static_cast<std::size_t>(i)] = atRest.bounds;
     }
-    std::array<Drift, kHamsters> worst{};
-    std::array<float, kHamsters> mostTurn{};
-    std::array<bool, kHamsters> shot{};
+    std::array<Drift, kWiggling> worst{};
+    std::array<float, kWiggling> mostTurn{};
+    std::array<bool, kWiggling> shot{};
     for (int frame = 0; state() == State::FLOW_ENDING_START && frame < 60 * 30; ++frame) {
         step();
         ending::EndingPanelContent* panel = shownPanel(panels);
@@ -137,7 +137,7 @@ TEST_F(EndingScreenshotTest, AWigglingHamsterRocksInPlace) {
             shoot("ending_wiggle_hamster" + std::to_string(i));
         }
     }
-    for (int i = 0; i < kHamsters; ++i) {
+    for (int i = 0; i < kWiggling; ++i) {
         SCOPED_TRACE("hamster " + std::to_string(i));
         const auto at = static_cast<std::size_t>(i);
         EXPECT_NEAR(mostTurn[at], 10.0f, 1.5f) << "did not wiggle";

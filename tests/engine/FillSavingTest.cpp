@@ -40,14 +40,14 @@ engine::Sprite* stretched(engine::Texture2D* texture, float width, float height)
 
 // A screen as the game builds one: a white base layer, then what the case puts over it, then a
 // half-transparent badge and a half-transparent veil on top.
-struct Case {
+struct FillCase {
     const char* name;
     std::function<engine::Node*(engine::Renderer&, engine::Size design)> cover;
     bool leavesOut;
 };
 
-const std::vector<Case>& cases() {
-    static const std::vector<Case> table = {
+const std::vector<FillCase>& cases() {
+    static const std::vector<FillCase> table = {
         {"full-screen opaque picture",
          [](engine::Renderer& r, engine::Size d) {
              return stretched(picture(r, 16, 12), d.width, d.height);
@@ -112,7 +112,7 @@ const std::vector<Case>& cases() {
 
 class FillSavingTest : public rendertest::DrawingTest {
 protected:
-    engine::Node* screen(const Case& c, engine::Size design) {
+    engine::Node* screen(const FillCase& c, engine::Size design) {
         engine::Node* root = engine::Node::create();
         root->addChild(engine::LayerColor::create(Color4B{255, 255, 255, 255}));
         root->addChild(c.cover(*renderer_, design));
@@ -126,7 +126,7 @@ protected:
 
     void checkEveryCase(engine::Size design) {
         renderer_->setDesignSize(design);
-        for (const Case& c : cases()) {
+        for (const FillCase& c : cases()) {
             engine::RefPtr<engine::Node> root(screen(c, design));
             renderer_->setFillSaving(false);
             const rendertest::Pixels plain = draw(root.get());

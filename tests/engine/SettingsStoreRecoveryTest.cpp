@@ -2,6 +2,7 @@
 
 #include "SettingsStoreScratch.h"
 #include "engine/Log.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -17,13 +18,10 @@
 
 namespace {
 
+using hamcam::test::fileBytes;
+
 namespace fs = std::filesystem;
 using engine::SettingsStore;
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -71,7 +69,7 @@ TEST_P(SettingsStoreRecoveryTest, UnusableFileIsMovedAsideAndTheStoreStartsFromD
     const std::string aside = path + ".corrupt";
     GetParam().make(path);
     const bool wasDirectory = fs::is_directory(path);
-    const std::string original = wasDirectory ? std::string() : readBytes(path);
+    const std::string original = wasDirectory ? std::string() : fileBytes(path);
 
     engine::LogCapture capture;
     SettingsStore s;
@@ -89,7 +87,7 @@ TEST_P(SettingsStoreRecoveryTest, UnusableFileIsMovedAsideAndTheStoreStartsFromD
     if (wasDirectory) {
         EXPECT_TRUE(fs::exists(fs::path(aside) / "note.txt"));
     } else {
-        EXPECT_TRUE(readBytes(aside) == original) << "the moved file differs from the damaged one";
+        EXPECT_TRUE(fileBytes(aside) == original) << "the moved file differs from the damaged one";
     }
 
     s.setInt("HamsterOpenNum", 2);
@@ -120,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"OverwrittenPage",
                [](const std::string& path) {
                    writeHealthyStore(path);
-                   std::string bytes = readBytes(path);
+                   std::string bytes = fileBytes(path);
                    ASSERT_GT(bytes.size(), 3 * 4096u);
                    const std::string junk = noise(4096, 11);
                    bytes.replace(2 * 4096, 4096, junk);
@@ -148,8 +146,8 @@ TEST_F(SettingsStoreMoveAsideTest, AnEarlierDamagedFileIsNotOverwritten) {
     engine::LogCapture capture;
     SettingsStore s;
     ASSERT_TRUE(s.open(path));
-    EXPECT_EQ(readBytes(path + ".corrupt"), "first");
-    EXPECT_TRUE(readBytes(path + ".corrupt.1") == noise(4096, 1));
+    EXPECT_EQ(fileBytes(path + ".corrupt"), "first");
+    EXPECT_TRUE(fileBytes(path + ".corrupt.1") == noise(4096, 1));
     EXPECT_TRUE(capture.contains(path + ".corrupt.1"));
 }
 
@@ -170,7 +168,7 @@ TEST_F(SettingsStoreMoveAsideTest, TheDamagedFilesLogGoesWithItAndDoesNotReplayI
         ASSERT_TRUE(s.open(path));
         s.setInt("StarOpen_7", 70);
         ASSERT_TRUE(s.commit());
-        log = readBytes(path + "-wal");
+        log = fileBytes(path + "-wal");
         ASSERT_FALSE(log.empty());
     }
     writeBytes(path, noise(4096, 3));
@@ -180,8 +178,8 @@ TEST_F(SettingsStoreMoveAsideTest, TheDamagedFilesLogGoesWithItAndDoesNotReplayI
     ASSERT_TRUE(s.open(path));
     EXPECT_TRUE(s.entries().empty());
     EXPECT_TRUE(s.integrityOk());
-    EXPECT_TRUE(readBytes(path + ".corrupt") == noise(4096, 3)) << "the damaged file was changed";
-    EXPECT_TRUE(readBytes(path + ".corrupt-wal") == log) << "the log was not moved with its file";
+    EXPECT_TRUE(fileBytes(path + ".corrupt") == noise(4096, 3)) << "the damaged file was changed";
+    EXPECT_TRUE(fileBytes(path + ".corrupt-wal") == log) << "the log was not moved with its file";
     // The fresh store's own table is intact after a set and a reopen.
     s.setInt("StarOpen_1", 1);
     s.close();

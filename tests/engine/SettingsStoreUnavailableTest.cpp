@@ -2,6 +2,7 @@
 
 #include "SettingsStoreScratch.h"
 #include "engine/Log.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,10 @@
 
 namespace {
 
+using hamcam::test::fileBytes;
+
 namespace fs = std::filesystem;
 using engine::SettingsStore;
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A small file system of its own, so that the test can fill it or make it read-only without
 // touching anything else. Needs root (mount); the tests skip with the reason otherwise.
@@ -48,7 +46,7 @@ protected:
         s.setInt("HamsterPoint", 5000);
         s.setString("golden_food_0_appear", "true");
         s.close();
-        original_ = readBytes(path_);
+        original_ = fileBytes(path_);
     }
     void TearDown() override {
         if (mounted_) {
@@ -78,7 +76,7 @@ protected:
         EXPECT_TRUE(s.path().empty()) << "a store that cannot be written must not claim a file";
         EXPECT_TRUE(fs::exists(path_));
         EXPECT_FALSE(fs::exists(path_ + ".corrupt"));
-        EXPECT_TRUE(readBytes(path_) == original_) << "the player's file was changed";
+        EXPECT_TRUE(fileBytes(path_) == original_) << "the player's file was changed";
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_NE(capture.lines()[0].find(path_), std::string::npos) << capture.lines()[0];
         // Play goes on in memory.

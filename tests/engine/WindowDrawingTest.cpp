@@ -10,7 +10,7 @@ namespace {
 
 using engine::WindowDrawing;
 
-struct Case {
+struct WindowCase {
     const char* name;
     WindowDrawing asked;
     engine::GraphicsMachine machine;
@@ -18,7 +18,7 @@ struct Case {
 };
 
 TEST(WindowDrawingTest, AutoDrawsInSoftwareWhereGlWouldBeSoftwareAndAskingDecides) {
-    const std::vector<Case> cases = {
+    const std::vector<WindowCase> cases = {
         {"a GPU render node", WindowDrawing::Auto, {true, "", ""}, WindowDrawing::OpenGL},
         {"no render node: Mesa would run llvmpipe",
          WindowDrawing::Auto,
@@ -55,7 +55,7 @@ TEST(WindowDrawingTest, AutoDrawsInSoftwareWhereGlWouldBeSoftwareAndAskingDecide
          {true, "", ""},
          WindowDrawing::Software},
     };
-    for (const Case& c : cases) {
+    for (const WindowCase& c : cases) {
         EXPECT_EQ(engine::chooseWindowDrawing(c.asked, c.machine), c.chosen) << c.name;
     }
 }

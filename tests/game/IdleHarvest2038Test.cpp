@@ -14,8 +14,8 @@ using hamcam::test::TimeZoneScope;
 
 namespace {
 
-constexpr std::int64_t kHour = 3600;
-constexpr std::int64_t kDay = 24 * kHour;
+constexpr std::int64_t kHourSeconds = 3600;
+constexpr std::int64_t kDaySeconds = 24 * kHourSeconds;
 
 // The home screen built at a clock given in UTC, where 2038-01-19T03:14:07 is the last second
 // a 32-bit int holds.
@@ -49,7 +49,7 @@ protected:
 
 TEST_P(IdleHarvestClockTest, ADayAwayGathersADaysFoodWhateverTheYear) {
     setLevel(0, 10);
-    store().setInt64(data::CommonDataKey::DATAKEY_INT_PAUSE_TIME, clockNow() - kDay);
+    store().setInt64(data::CommonDataKey::DATAKEY_INT_PAUSE_TIME, clockNow() - kDaySeconds);
     visitHome();
     EXPECT_EQ(neglect(0), 22) << "golden at level 10";
     EXPECT_EQ(neglect(1), 2) << "djunga at level 1";
@@ -80,7 +80,7 @@ TEST_P(IdleHarvestClockTest, AnyStoredStampGathersWhatItsTimeAwaySays) {
         // either years back (the cap, 50 a kind at level 1) or within minutes (nothing).
         const std::int64_t stored = store().getInt64(key);
         const bool yearsAway = stamp.name == std::string("float -3.4e38") ||
-                               (stored < now && now - stored > 365 * kDay);
+                               (stored < now && now - stored > 365 * kDaySeconds);
         const int expected = yearsAway ? 50 : 0;
         visitHome();
         EXPECT_EQ(neglect(0), expected);
@@ -99,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(Clocks, IdleHarvestClockTest,
 namespace {
 
 TEST(GameCalcNeglectFoodSpans, SpansBeyondTheIntRangeGatherWithoutWrapping) {
-    struct Gathering {
+    struct WideGathering {
         std::int64_t away;
         int level;
         float percent;
         int foods;
     };
     constexpr std::int64_t kYear = 365 * 24 * 3600;
-    const Gathering cases[] = {
+    const WideGathering cases[] = {
         // 2^31 s and more: (away - 1800) / 1200 steps of 0.03 x level x percent / 100.
         {std::int64_t{1} << 31, 1, 80, 42950},
         {100 * kYear, 1, 80, 63072},
@@ -118,7 +118,7 @@ TEST(GameCalcNeglectFoodSpans, SpansBeyondTheIntRangeGatherWithoutWrapping) {
         {100 * kYear, 10, -5, 0},
         {100 * kYear, 10, std::numeric_limits<float>::quiet_NaN(), 0},
     };
-    for (const Gathering& c : cases) {
+    for (const WideGathering& c : cases) {
         SCOPED_TRACE(c.away);
         EXPECT_EQ(game::GameCalcNeglectFood::calcGatheredFood(c.away, c.level, c.percent), c.foods);
     }

@@ -11,7 +11,7 @@ namespace {
 
 using Type = engine::SettingsStore::Type;
 
-lib::SingletonReadSaveData* read() {
+lib::SingletonReadSaveData* stored() {
     return lib::SingletonReadSaveData::getInstance();
 }
 
@@ -36,7 +36,7 @@ TEST_P(WideIntegerWrite, StoresTheWholeValueUnderTheLimitRowsAsAnInt) {
     const WideWrite& c = GetParam();
     lib::WriteSaveData writer;
     writer.writeInteger64Data(c.key, c.value);
-    EXPECT_EQ(read()->readInteger64Data(c.key), c.stored);
+    EXPECT_EQ(stored()->readInteger64Data(c.key), c.stored);
     ASSERT_TRUE(entry(c.key).has_value());
     EXPECT_EQ(entry(c.key)->type, Type::Int);
     EXPECT_STREQ(engine::SettingsStore::typeName(entry(c.key)->type), "int");
@@ -55,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WideIntegerStore, AWideValueReadAsAnIntSaturatesAndAnIntReadsBackWhole) {
     lib::WriteSaveData writer;
     writer.writeInteger64Data("PauseTime", k2100);
-    EXPECT_EQ(read()->readIntegerData("PauseTime"), INT_MAX);
+    EXPECT_EQ(stored()->readIntegerData("PauseTime"), INT_MAX);
     // As an earlier build stored it.
     writer.writeIntegerData("FeverStartTime", 1748773808);
-    EXPECT_EQ(read()->readInteger64Data("FeverStartTime"), 1748773808);
+    EXPECT_EQ(stored()->readInteger64Data("FeverStartTime"), 1748773808);
     writer.writeInteger64Data("CameraInHamster", -999, 2);
-    EXPECT_EQ(read()->readInteger64Data("CameraInHamster", 2), -999);
-    EXPECT_EQ(read()->readIntegerData("CameraInHamster_2"), -999);
+    EXPECT_EQ(stored()->readInteger64Data("CameraInHamster", 2), -999);
+    EXPECT_EQ(stored()->readIntegerData("CameraInHamster_2"), -999);
 }
 
 TEST_F(WideIntegerStore, AnUnchangedWideValueCommitsAndLogsNothing) {

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr engine::Vec2 kReviewButton{170, 380};
-constexpr engine::Vec2 kObserverButton{120, 570};
+constexpr engine::Vec2 kNotificationsButton{120, 570};
 
 // The option screen with the Java side listening.
 class OptionBridge : public JavaBridge {
@@ -76,13 +76,13 @@ TEST_F(OptionBridge, ReviewOpensTheStorePageAndCountsTheEvent) {
 TEST_F(OptionBridge, TheNotificationSwitchDecidesWhetherTheJavaSideGetsTheAlert) {
     // A fresh store has the switch off; the first press turns it on.
     AppDelegate app;
-    headless->tap(kObserverButton);
+    headless->tap(kNotificationsButton);
     app.applicationDidEnterBackground();
     EXPECT_EQ(linesOf("setLocalAlert").size(), 1u);
     app.applicationWillEnterForeground();
 
     headless->step();
-    headless->tap(kObserverButton);
+    headless->tap(kNotificationsButton);
     app.applicationDidEnterBackground();
     EXPECT_EQ(linesOf("setLocalAlert").size(), 1u) << "an alert with notifications off";
     app.applicationWillEnterForeground();

@@ -34,7 +34,7 @@ using hamcam::test::GameScreenFixture;
 
 namespace {
 
-constexpr engine::Vec2 kCloseButton{45, 890};
+constexpr engine::Vec2 kOptionCloseButton{45, 890};
 constexpr engine::Vec2 kNorapiButton{470, 380};
 constexpr engine::Vec2 kSoundButton{120, 670};
 constexpr engine::Vec2 kObserverButton{120, 570};
@@ -189,7 +189,7 @@ TEST_F(OptionSceneTest, MoreAppsOpensOnePanelAtATopDepth) {
 TEST_F(OptionSceneTest, CloseGoesBackToTheHomeScreenAsItWas) {
     openOptions();
     tap(kSoundButton);
-    tap(kCloseButton);
+    tap(kOptionCloseButton);
     EXPECT_EQ(state(), State::FLOW_GAME_START);
     step();
     EXPECT_EQ(director().getSceneCount(), 1u);
@@ -214,7 +214,7 @@ TEST_F(OptionSceneTest, TheLanguageSwitchStoresTheChoiceForTheNextScreens) {
     EXPECT_EQ(button->getLabel()->getString(), "日本語");
     EXPECT_EQ(lib::Language::current(), lib::Language::Code::Ja) << "this screen keeps its words";
 
-    tap(kCloseButton);
+    tap(kOptionCloseButton);
     step();
     EXPECT_EQ(runningLayer(), home);
     ASSERT_NO_FATAL_FAILURE(enter(SceneId::SCENE_GAME, State::FLOW_GAME_START));
