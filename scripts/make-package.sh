@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Makes the Debian package build-deb/hamcam_VERSION_ARCH.deb from this checkout: a build of the
-# runner only (no tests or benchmarks are built) with the executable in /usr/games as Debian
-# wants a game's, then CPack, whose Depends come from dpkg-shlibdeps on the executable.
-# HAMCAM_JOBS=N limits the parallel jobs. Prints the package's path last.
+# Makes the Debian package build/hamcam_VERSION_ARCH.deb from this checkout with CPack, whose
+# Depends come from dpkg-shlibdeps on the executable. It packages the build tree that play.sh and
+# test.sh use (scripts/build.sh), so after either of them nothing is compiled again; the package
+# puts the executable in /usr/games as Debian wants a game's, whatever the tree's own bin folder.
+# HAMCAM_JOBS=N limits the parallel jobs. The build talks on standard error; standard output gets
+# the package's path alone.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
+build="$root/build"
 bash scripts/install-deps.sh
 bash scripts/install-deps.sh --package
-launchers=()
-if command -v ccache >/dev/null 2>&1; then
-  launchers=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_BINDIR=games \
-  -DHAMCAM_BENCH=OFF "${launchers[@]}" >/dev/null
-cmake --build build-deb -j "${HAMCAM_JOBS:-$(nproc)}" --target hamcam hamcam_pages hamcam_activity
-rm -f build-deb/hamcam_*.deb
-(cd build-deb && cpack -G DEB >/dev/null)
-ls "$root"/build-deb/hamcam_*.deb
+# A player's build: optimised, no sanitizer (the project's defaults, so a tree the tests built
+# is kept as it is).
+HAMCAM_BUILD_DIR="$build" bash scripts/build.sh --target hamcam -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DHAMCAM_SANITIZE=OFF -DHAMCAM_SANITIZE_THREAD=OFF >&2
+cmake --build "$build" -j "${HAMCAM_JOBS:-$(nproc)}" --target hamcam_pages hamcam_activity >&2
+rm -f "$build"/hamcam_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+ls "$build"/hamcam_*.deb
