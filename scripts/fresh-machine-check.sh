@@ -2,8 +2,9 @@
 # Checks that a newcomer on a fresh Debian 12 gets from a clone to a passing test run and a demo:
 # bootstraps a minimal bookworm into a scratch folder, puts a clean clone of this checkout's HEAD
 # in it and, as root inside, installs what the README says, builds, runs the tests once (no
-# sanitizer pass), plays the headless demo and checks its screenshots, then builds the web
-# version and runs its browser test.
+# sanitizer pass), plays the headless demo and checks its screenshots, and makes and checks the
+# Debian package. A second new machine, with only the web version's packages, builds the web
+# version beside the first one's build and tests, then runs its browser test.
 #
 # The base system, the package lists and every downloaded .deb are kept in
 # ${HAMCAM_FRESH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hamcam-fresh}, so a second run downloads
@@ -127,10 +128,24 @@ mounts_under_scratch() {
         sort -rn | cut -f2-
 }
 
+# Processes whose root is one of the machines (a step still running in the background when the
+# check stops): they hold the mounts.
+stop_machines() {
+    local p root
+    for p in /proc/[0-9]*; do
+        root="$(readlink "$p/root" 2>/dev/null)" || continue
+        case "$root" in
+        "$scratch"/*) kill -KILL "${p#/proc/}" 2>/dev/null || true ;;
+        esac
+    done
+}
+
 # Unmounts what is under the scratch folder, then removes it only when nothing is mounted there
 # any more (removing through a bound /dev would remove the host's).
 cleanup() {
     local rc=$? m
+    [ -z "${web_pid:-}" ] || kill -TERM "$web_pid" 2>/dev/null || true
+    stop_machines
     while read -r m; do
         [ -n "$m" ] || continue
         umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || say "could not unmount $m" >&2
@@ -146,16 +161,19 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# mount_in MACHINE PATH MOUNT-ARGUMENTS...: mounts onto PATH inside the machine's root folder.
 mount_in() {
-    local target="$chroot_dir$1"
-    shift
+    local target="$1$2"
+    shift 2
     mkdir -p "$target"
     mount "$@" "$target"
 }
 
-# Runs one named step with its output in $logs/NAME.log; the time it took is reported. On failure
-# the log's end is shown; a step that fetches packages first asks whether the mirror went away.
-timings=()
+# Runs one named step with its output in $logs/NAME.log; the time it took is reported (steps of
+# both machines, in the order they ended). On failure the log's end is shown; a step that fetches
+# packages first asks whether the mirror went away.
+timings="$scratch/timings"
+: >"$timings"
 step() {
     local name="$1" kind="$2"
     shift 2
@@ -171,7 +189,7 @@ step() {
     rc=$?
     set -e
     if [ "$rc" -eq 0 ]; then
-        timings+=("$(printf '%-11s %4d s' "$name" $((SECONDS - start)))")
+        printf '%-11s %4d s\n' "$name" $((SECONDS - start)) >>"$timings"
         [ -z "$result" ] || echo "$name" >>"$result"
         return 0
     fi
@@ -207,33 +225,36 @@ else
     say "base system from the cache: $base"
 fi
 
-prepare_root() {
-    mkdir -p "$chroot_dir"
-    tar -C "$chroot_dir" -xf "$base"
-    cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+# make_machine DIR: a new machine in DIR, with the clone in /root/hamcam. Both machines share the
+# cache's package lists and downloaded packages (their apt runs never overlap).
+make_machine() {
+    local dir="$1"
+    mkdir -p "$dir"
+    tar -C "$dir" -xf "$base"
+    cp /etc/resolv.conf "$dir/etc/resolv.conf"
     # This machine's trust for TLS, as its name server above: a network whose proxy signs what it
     # passes on has its certificate added here, and a new machine on it would be given it too.
     if [ -d /usr/local/share/ca-certificates ]; then
-        mkdir -p "$chroot_dir/usr/local/share/ca-certificates"
-        cp -a /usr/local/share/ca-certificates/. "$chroot_dir/usr/local/share/ca-certificates/"
+        mkdir -p "$dir/usr/local/share/ca-certificates"
+        cp -a /usr/local/share/ca-certificates/. "$dir/usr/local/share/ca-certificates/"
     fi
     if [ -f /etc/ssl/certs/ca-certificates.crt ]; then
-        mkdir -p "$chroot_dir/etc/ssl"
-        cp /etc/ssl/certs/ca-certificates.crt "$chroot_dir/etc/ssl/host-ca-certificates.crt"
+        mkdir -p "$dir/etc/ssl"
+        cp /etc/ssl/certs/ca-certificates.crt "$dir/etc/ssl/host-ca-certificates.crt"
     fi
     printf 'deb %s %s main\ndeb %s %s-updates main\n' "$mirror" "$suite" "$mirror" "$suite" \
-        >"$chroot_dir/etc/apt/sources.list"
-    mount_in /proc -t proc proc
-    mount_in /sys -t sysfs sysfs
-    mount_in /dev --bind /dev
-    mount_in /dev/pts --bind /dev/pts
-    mount_in /dev/shm -t tmpfs tmpfs
-    mount_in /var/cache/apt/archives --bind "$cache/apt-archives"
-    mount_in /var/lib/apt/lists --bind "$cache/apt-lists"
-    git clone -q --no-hardlinks "$root" "$chroot_dir/root/hamcam"
-    git -C "$chroot_dir/root/hamcam" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
+        >"$dir/etc/apt/sources.list"
+    mount_in "$dir" /proc -t proc proc
+    mount_in "$dir" /sys -t sysfs sysfs
+    mount_in "$dir" /dev --bind /dev
+    mount_in "$dir" /dev/pts --bind /dev/pts
+    mount_in "$dir" /dev/shm -t tmpfs tmpfs
+    mount_in "$dir" /var/cache/apt/archives --bind "$cache/apt-archives"
+    mount_in "$dir" /var/lib/apt/lists --bind "$cache/apt-lists"
+    git clone -q --no-hardlinks "$root" "$dir/root/hamcam"
+    git -C "$dir/root/hamcam" checkout -q --detach "$(git -C "$root" rev-parse HEAD)"
 }
-step prepare local prepare_root
+step prepare local make_machine "$chroot_dir"
 
 # The first $cores of the cores this process may use (so that an outer taskset is kept).
 allowed_cpus() {
@@ -258,31 +279,56 @@ trust=()
 if [ -f "$chroot_dir/etc/ssl/host-ca-certificates.crt" ]; then
     trust=(NODE_EXTRA_CA_CERTS=/etc/ssl/host-ca-certificates.crt)
 fi
-inside() {
-    taskset -c "$cpus" chroot "$chroot_dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+# inside_of MACHINE COMMAND; inside COMMAND runs in the first machine.
+inside_of() {
+    taskset -c "$cpus" chroot "$1" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${trust[@]}" \
         HAMCAM_SKIP_SANITIZERS=1 HAMCAM_SKIP_FUZZ=1 HAMCAM_SKIP_BENCH=1 \
-        /bin/bash -c "cd /root/hamcam && $1"
+        /bin/bash -c "cd /root/hamcam && $2"
 }
+inside() { inside_of "$chroot_dir" "$1"; }
 web=1
 [ "${HAMCAM_FRESH_SKIP_WEB:-0}" != 1 ] || web=0
+web_root="$scratch/web-root"
+web_pid=""
 
-# Packages: the newcomer's, installed; the browser build's only fetched for now, so that the tests
-# below see what a newcomer has and no more.
+# Packages: the newcomer's, installed. The browser build gets a machine of its own with only its
+# own packages, so that the tests see what a newcomer has and no more, and the browser build is
+# shown to need no more than it installs. Both are made and installed before the gate (their apt
+# runs one after the other, since they share the cache's package lists).
 install_deps() { inside "bash scripts/install-deps.sh"; }
 step install fetches install_deps
 if [ "$web" -eq 1 ]; then
-    fetch_web() { inside "bash scripts/install-deps.sh --web --download-only"; }
-    step web-fetch fetches fetch_web
+    step web-prepare local make_machine "$web_root"
+    # The libraries' prefix is kept in the check's cache between runs (build-web-deps.sh keys it
+    # by the packages' versions, so a changed package or recipe builds it anew).
+    mkdir -p "$cache/web-prefix"
+    mount_in "$web_root" /root/.cache/hamcam-web --bind "$cache/web-prefix"
+    install_web() { inside_of "$web_root" "bash scripts/install-deps.sh --web"; }
+    step web-install fetches install_web
 fi
 
-# Up to here the machine was made; the building starts when the caller says so.
+# Up to here the machines were made; the building starts when the caller says so.
 wait_for_gate() {
     say "waiting for $gate before building ..."
     while [ ! -e "$gate" ]; do sleep 2; done
 }
 if [ -n "$gate" ]; then
     step wait local wait_for_gate
+fi
+
+# The browser build as a newcomer makes it, beside the first machine's build and tests: the
+# libraries from Debian's source packages, then the page. A configure that runs its checks one at
+# a time, or a test waiting on a timer, leaves a core to the other machine. Its browser test
+# waits for the first machine (below), so that no timed test shares the cores with it.
+web_built="$scratch/web-built"
+if [ "$web" -eq 1 ]; then
+    (
+        step web-libs fetches inside_of "$web_root" "bash scripts/build-web-deps.sh"
+        step web-build local inside_of "$web_root" "bash scripts/build-web.sh"
+        : >"$web_built"
+    ) &
+    web_pid=$!
 fi
 
 # The newcomer's two commands: the tests (the plain pass), then the game's headless demo.
@@ -305,20 +351,19 @@ done < <(awk '$1 == "screenshot" { print $2 }' "$root/desktop/demo.script")
 # with apt-get, played from PATH outside the checkout, then purged leaving no file behind.
 step package fetches inside "bash scripts/package-check.sh"
 
-# The browser build as a newcomer makes it: its packages, the libraries from Debian's source
-# packages, the page, and the page's test in headless Chromium. The libraries' prefix is kept in
-# the check's cache between runs (the script keys it by the packages' versions, so a changed
-# package or recipe builds it anew); HAMCAM_FRESH_SKIP_WEB=1 leaves the browser build out.
+# The page's test in headless Chromium, once the page is built. HAMCAM_FRESH_SKIP_WEB=1 leaves
+# the browser build out.
 if [ "$web" -eq 1 ]; then
-    mkdir -p "$cache/web-prefix"
-    mount_in /root/.cache/hamcam-web --bind "$cache/web-prefix"
-    install_web() { inside "bash scripts/install-deps.sh --web"; }
-    step web-install fetches install_web
-    step web-libs fetches inside "bash scripts/build-web-deps.sh"
-    step web-build local inside "bash scripts/build-web.sh"
-    step web-test fetches inside "bash scripts/test-web.sh"
+    web_rc=0
+    wait "$web_pid" || web_rc=$?
+    web_pid=""
+    [ "$web_rc" -eq 0 ] || fail "the browser build (its log's end is above)"
+    # A mirror that went away during the libraries was said loudly there; nothing is left to test.
+    if [ -e "$web_built" ]; then
+        step web-test fetches inside_of "$web_root" "bash scripts/test-web.sh"
+    fi
 fi
 
 say "passed on $cores cores (CPUs $cpus):"
-printf '  %s\n' "${timings[@]}"
+sed 's/^/  /' "$timings"
 say "whole check: $((SECONDS / 60)) min $((SECONDS % 60)) s; logs in $logs"
