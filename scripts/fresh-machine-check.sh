@@ -14,9 +14,9 @@
 # The benchmarks are not built inside: the host's test run builds them and runs each once.
 #
 # Two settings let CI (.ci/run) run the check beside the host's tests:
-#   HAMCAM_FRESH_GATE=FILE   the new machine is made and its packages fetched at once, then the
-#                            check waits for FILE to exist before it builds and tests, so that its
-#                            build does not compete with the host's.
+#   HAMCAM_FRESH_GATE=FILE   both new machines are made and their packages installed at once,
+#                            then the check waits for FILE to exist before it builds and tests, so
+#                            that its builds do not compete with the host's.
 #   HAMCAM_FRESH_RESULT=FILE each step that passed is written to FILE, one name a line, and
 #                            "mirror-down" when the mirror could not be reached: "test" in it means
 #                            the plain test pass ran here.
