@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -154,7 +155,27 @@ const std::vector<Step>& steps() {
     return table;
 }
 
-class FrameCacheTest : public ::testing::Test {
+// The window shapes both suites draw the 64 by 48 point screen into: pixel for point, two pixels a
+// point (pictures smoothed), and wider than the screen (letterbox bars).
+struct WindowShape {
+    const char* name;
+    engine::Size pixels;
+};
+constexpr engine::Size kDesign(64, 48);
+const WindowShape kWindowShapes[] = {
+    {"PixelForPoint", engine::Size(64, 48)},
+    {"ScaledUp", engine::Size(128, 96)},
+    {"WithLetterboxBars", engine::Size(96, 48)},
+};
+std::string shapeName(const ::testing::TestParamInfo<WindowShape>& info) {
+    return info.param.name;
+}
+// How ctest lists a case: its shape's name, not the bytes of the struct.
+void PrintTo(const WindowShape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+class FrameCacheTest : public ::testing::TestWithParam<WindowShape> {
 protected:
     Frame draw(const Screen& s) {
         engine::Renderer& r = *window_;
@@ -228,22 +249,14 @@ protected:
     const Screen* screen_ = nullptr;
 };
 
-TEST_F(FrameCacheTest, EveryFrameShowsThePixelsOfDrawingEverything) {
-    checkSteps(engine::Size(64, 48), engine::Size(64, 48));
+TEST_P(FrameCacheTest, EveryFrameShowsThePixelsOfDrawingEverything) {
+    checkSteps(GetParam().pixels, kDesign);
 }
-
-TEST_F(FrameCacheTest, EveryFrameShowsThePixelsOfDrawingEverythingScaledUp) {
-    // Two pixels a point, pictures smoothed.
-    checkSteps(engine::Size(128, 96), engine::Size(64, 48));
-}
-
-TEST_F(FrameCacheTest, EveryFrameShowsThePixelsOfDrawingEverythingWithLetterboxBars) {
-    checkSteps(engine::Size(96, 48), engine::Size(64, 48));
-}
+INSTANTIATE_TEST_SUITE_P(Windows, FrameCacheTest, ::testing::ValuesIn(kWindowShapes), shapeName);
 
 // The same steps in a software window and on a headless surface of the same size, each with its
 // own copy of the screen: every frame's pixels agree, and a frame at rest is kept as it was.
-class SoftwareWindowTest : public ::testing::Test {
+class SoftwareWindowTest : public ::testing::TestWithParam<WindowShape> {
 protected:
     // The colours only: a window has no alpha channel, where the headless surface keeps the
     // rounding of blending see-through pictures over opaque ones.
@@ -321,16 +334,10 @@ protected:
     Screen screens_[2];
 };
 
-TEST_F(SoftwareWindowTest, EveryFrameShowsTheHeadlessPixels) {
-    checkSteps(engine::Size(64, 48), engine::Size(64, 48));
+TEST_P(SoftwareWindowTest, EveryFrameShowsTheHeadlessPixels) {
+    checkSteps(GetParam().pixels, kDesign);
 }
-
-TEST_F(SoftwareWindowTest, EveryFrameShowsTheHeadlessPixelsScaledUp) {
-    checkSteps(engine::Size(128, 96), engine::Size(64, 48));
-}
-
-TEST_F(SoftwareWindowTest, EveryFrameShowsTheHeadlessPixelsWithLetterboxBars) {
-    checkSteps(engine::Size(96, 48), engine::Size(64, 48));
-}
+INSTANTIATE_TEST_SUITE_P(Windows, SoftwareWindowTest, ::testing::ValuesIn(kWindowShapes),
+                         shapeName);
 
 } // namespace
