@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,17 +48,32 @@ protected:
         return drawn;
     }
 
+    // Bytes where two pictures differ; a byte one of them lacks counts as differing.
+    static std::size_t bytesThatDiffer(const std::vector<unsigned char>& a,
+                                       const std::vector<unsigned char>& b) {
+        const std::size_t common = std::min(a.size(), b.size());
+        std::size_t differ = std::max(a.size(), b.size()) - common;
+        for (std::size_t i = 0; i < common; ++i) {
+            differ += a[i] != b[i] ? 1 : 0;
+        }
+        return differ;
+    }
+
+    // A camera tap on the black hamster, whose first food at level 1 is an "SSR".
+    void openSsrHarvest() {
+        store().setBool(DataKey::DATAKEY_BOOL_LIVECAMERA_POP, true);
+        store().setInt(DataKey::DATAKEY_INT_LIVECAMERA_KIND, 4);
+        push(SceneId::SCENE_HARVEST);
+        ASSERT_TRUE(stepUntilState(State::FLOW_HARVEST_START));
+    }
+
     void expectSamePixels(const char* screen) {
         const Drawn saved = draw(true);
         const Drawn plain = draw(false);
         ASSERT_FALSE(saved.rgba.empty()) << screen;
         EXPECT_GT(saved.skipped, 0) << screen << ": nothing was left out";
         EXPECT_EQ(plain.skipped, 0) << screen;
-        std::size_t differ = 0;
-        for (std::size_t i = 0; i < saved.rgba.size(); ++i) {
-            differ += saved.rgba[i] != plain.rgba[i] ? 1 : 0;
-        }
-        EXPECT_EQ(differ, 0u) << screen << ": bytes that differ";
+        EXPECT_EQ(bytesThatDiffer(saved.rgba, plain.rgba), 0u) << screen << ": bytes that differ";
     }
 };
 
@@ -67,11 +83,7 @@ TEST_F(FillSavingPixelsTest, HomeScreenAndSSRHarvestLookTheSameWithAndWithoutIt)
     stepSeconds(1);
     expectSamePixels("home");
 
-    // A camera tap on the black hamster, whose first food at level 1 is an "SSR".
-    store().setBool(DataKey::DATAKEY_BOOL_LIVECAMERA_POP, true);
-    store().setInt(DataKey::DATAKEY_INT_LIVECAMERA_KIND, 4);
-    push(SceneId::SCENE_HARVEST);
-    ASSERT_TRUE(stepUntilState(State::FLOW_HARVEST_START));
+    ASSERT_NO_FATAL_FAILURE(openSsrHarvest());
     stepSeconds(1.15);
     expectSamePixels("SSR harvest");
 }
@@ -126,11 +138,7 @@ TEST_F(FillSavingPixelsTest, TheFrameCacheKeepsThePixelsOfHomeAndAHarvestAtEvery
             window->endFrame();
         }
         window->setFrameCache(true);
-        std::size_t differ = 0;
-        for (std::size_t i = 0; i < shown[0].size(); ++i) {
-            differ += shown[0][i] != shown[1][i] ? 1 : 0;
-        }
-        EXPECT_EQ(differ, 0u) << moment << ": bytes that differ";
+        EXPECT_EQ(bytesThatDiffer(shown[0], shown[1]), 0u) << moment << ": bytes that differ";
         partly += redrawn > 0 && redrawn < whole / 2 ? 1 : 0;
     };
     enter(SceneId::SCENE_GAME, State::FLOW_GAME_START);
@@ -142,10 +150,7 @@ TEST_F(FillSavingPixelsTest, TheFrameCacheKeepsThePixelsOfHomeAndAHarvestAtEvery
     check("home ten seconds later", 10);
     check("home twenty seconds later", 10);
 
-    store().setBool(DataKey::DATAKEY_BOOL_LIVECAMERA_POP, true);
-    store().setInt(DataKey::DATAKEY_INT_LIVECAMERA_KIND, 4);
-    push(SceneId::SCENE_HARVEST);
-    ASSERT_TRUE(stepUntilState(State::FLOW_HARVEST_START));
+    ASSERT_NO_FATAL_FAILURE(openSsrHarvest());
     check("harvest starting", 0);
     check("SSR harvest at its catch", 1.15);
     check("harvest a frame later", 1.0 / 60);
@@ -190,21 +195,14 @@ TEST_F(FillSavingPixelsTest, ASoftwareWindowShowsTheHeadlessPixelsOfHomeAndAHarv
             }
         }
         ASSERT_EQ(shown[0].size(), shown[1].size()) << moment;
-        std::size_t differ = 0;
-        for (std::size_t k = 0; k < shown[0].size(); ++k) {
-            differ += shown[0][k] != shown[1][k] ? 1 : 0;
-        }
-        EXPECT_EQ(differ, 0u) << moment << ": bytes that differ";
+        EXPECT_EQ(bytesThatDiffer(shown[0], shown[1]), 0u) << moment << ": bytes that differ";
     };
     enter(SceneId::SCENE_GAME, State::FLOW_GAME_START);
     check("home, first frame", 1.0 / 60);
     check("home after a second", 1);
     check("home three seconds later", 3);
 
-    store().setBool(DataKey::DATAKEY_BOOL_LIVECAMERA_POP, true);
-    store().setInt(DataKey::DATAKEY_INT_LIVECAMERA_KIND, 4);
-    push(SceneId::SCENE_HARVEST);
-    ASSERT_TRUE(stepUntilState(State::FLOW_HARVEST_START));
+    ASSERT_NO_FATAL_FAILURE(openSsrHarvest());
     check("SSR harvest at its catch", 1.15);
     check("harvest a second later", 1);
     EXPECT_GT(kept, 0) << "no frame was kept as the window showed it";
