@@ -57,8 +57,7 @@ std::string unreadableLine(const std::string& name, const std::string& path,
 namespace detail {
 
 void settlePending(TextureData& data) {
-    const std::shared_ptr<PictureJob> job = std::move(data.pending);
-    data.pending.reset();
+    const std::shared_ptr<PictureJob> job = std::move(data.pending); // leaves it empty
     if (!job) {
         return;
     }
@@ -88,8 +87,6 @@ void settlePending(TextureData& data) {
 }
 
 } // namespace detail
-
-namespace {} // namespace
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -206,10 +203,10 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (FileUtils::instance().isComing(path)) {
         return waitFor(name, path);
     }
-    std::string error;
     if (decodeAhead_) {
         return addDecodedAhead(name, path);
     }
+    std::string error;
     Texture2D* texture = detail::loadPictureFile(path, name, error);
     if (texture == nullptr) {
         reportMissingOnce(name, unreadableLine(name, path, error));
